@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/host/analytics.h"
 #include "engine/host/asset_source.h"
 #include "engine/host/audio.h"
 #include "engine/host/clock.h"
@@ -33,6 +34,7 @@ struct Host {
   Notifications& notifications;
   Device& device;
   DebugGui& debugGui;
+  Analytics& analytics;
 };
 
 // The host of the running game.

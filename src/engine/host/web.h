@@ -13,6 +13,8 @@ struct WebRequest {
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
   float timeoutSeconds = 30;
+  // A longer answer counts as a network error.
+  size_t maxAnswerBytes = 8 << 20;
 };
 
 struct WebResponse {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ilyra {
+
+// The system calls that writing a file is made of, so that a test can make each of them fail. They return what the
+// calls return and leave the reason in `errno`.
+class FileOperations {
+ public:
+  virtual ~FileOperations() = default;
+  virtual int Open(const std::filesystem::path& path, int flags);
+  virtual ssize_t Write(int descriptor, std::string_view bytes);
+  virtual int Sync(int descriptor);
+  virtual int Close(int descriptor);
+  virtual int Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+
+  static FileOperations& Real();
+};
+
+// Writes a temporary file beside the target, syncs it and renames it, so that after a failure or a loss of power the
+// target is either wholly old or wholly new. Makes the folder if need be.
+[[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
+                                          FileOperations& operations = FileOperations::Real());
+
+// Nothing when it is missing, no regular file, or can't be read to its end.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+}  // namespace ilyra
