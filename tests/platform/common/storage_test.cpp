@@ -1,0 +1,185 @@
+#include <gmock/gmock.h>
+
+#include <cerrno>
+
+#include "platform/common/common_facilities.h"
+#include "platform/common/temporary_folder.h"
+#include "support/log_capture.h"
+
+namespace ilyra {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+// Fails the operation of the given number, and if asked all that follow. Writes are short, as they may be.
+class FaultyOperations : public FileOperations {
+ public:
+  int Open(const fs::path& path, int flags) override { return Fails() ? -1 : FileOperations::Open(path, flags); }
+  ssize_t Write(int file, std::string_view bytes) override {
+    return Fails() ? -1 : FileOperations::Write(file, bytes.substr(0, 4));
+  }
+  int Sync(int /*file*/) override {
+    isSynced = !Fails();
+    return isSynced ? 0 : -1;
+  }
+  int Close(int file) override { return FileOperations::Close(file) != 0 || Fails() ? -1 : 0; }
+  int Rename(const fs::path& from, const fs::path& to) override {
+    wasSyncedAtRename = isSynced;
+    return Fails() ? -1 : FileOperations::Rename(from, to);
+  }
+
+  int failing = 0;
+  bool keepsFailing = false;
+  int count = 0;
+  bool wasSyncedAtRename = false;
+
+ private:
+  bool Fails() {
+    errno = ENOSPC;
+    ++count;
+    return count == failing || (keepsFailing && count > failing);
+  }
+
+  bool isSynced = false;
+};
+
+class Storage : public testing::Test {
+ protected:
+  std::vector<std::string> FileNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.path())) names.push_back(entry.path().filename());
+    return names;
+  }
+  void Write(const std::string& name, std::string_view text) { ASSERT_FALSE(ReplaceFile(folder.path() / name, text)); }
+
+  LogCapture log;
+  TemporaryFolder folder;
+  DiskFiles files{folder.path()};
+};
+
+TEST_F(Storage, WhicheverOperationFailsAFileIsWhollyOldOrWhollyNewAndTheAnswerSaysWhich) {
+  FaultyOperations sound;
+  ASSERT_TRUE(DiskFiles(folder.path(), sound).Replace("game.sav", "the new record"));
+  EXPECT_TRUE(sound.wasSyncedAtRename);
+
+  for (const bool keepsFailing : {false, true}) {
+    for (int failing = 1; failing <= sound.count; ++failing) {
+      SCOPED_TRACE(failing);
+      Write("game.sav", "the old record");
+      FaultyOperations faulty;
+      faulty.failing = failing;
+      faulty.keepsFailing = keepsFailing;
+
+      const bool replaced = DiskFiles(folder.path(), faulty).Replace("game.sav", "the new record");
+
+      // Only the three operations that sync the folder come too late to matter.
+      EXPECT_EQ(replaced, failing > sound.count - 3);
+      EXPECT_EQ(files.Read("game.sav"), replaced ? "the new record" : "the old record");
+      EXPECT_EQ(log.TakeError("Can't write game.sav: No space"), !replaced);
+      EXPECT_THAT(FileNames(), ElementsAre("game.sav"));
+    }
+  }
+}
+
+TEST_F(Storage, CopiesSetAsideNeverReplaceEachOtherAndAreDeletedTogether) {
+  EXPECT_EQ(files.SetAside("game.sav"), std::nullopt);
+  Write("game.sav", "first");
+  EXPECT_EQ(files.SetAside("game.sav"), "game.sav.kept-1");
+  EXPECT_EQ(files.SetAside("game.sav"), "game.sav.kept-1");
+
+  Write("game.sav", "second");
+  FaultyOperations fullDisk;
+  fullDisk.failing = 2;
+  EXPECT_EQ(DiskFiles(folder.path(), fullDisk).SetAside("game.sav"), "game.sav.kept-2");
+  EXPECT_EQ(files.Read("game.sav.kept-1"), "first");
+  EXPECT_EQ(files.Read("game.sav.kept-2"), "second");
+
+  Write("game.sav", "third");
+  files.DeleteSetAside("game.sav");
+  EXPECT_THAT(FileNames(), ElementsAre("game.sav"));
+}
+
+TEST_F(Storage, AFileNameCannotLeaveTheDataFolder) {
+  DiskFiles inner(folder.path() / "data");
+  for (const std::string& name : {std::string("../outside"), (folder.path() / "outside").string(), std::string("..")}) {
+    EXPECT_FALSE(inner.Replace(name, "x"));
+    EXPECT_TRUE(log.TakeError("not a plain file name"));
+  }
+  EXPECT_THAT(FileNames(), ElementsAre());
+}
+
+TEST_F(Storage, SettingsKeepTheirTypesAcrossARestartAndAFailedSaveIsTriedAgain) {
+  FaultyOperations faulty;
+  faulty.failing = 1;
+  DiskFiles faultyFiles(folder.path(), faulty);
+  JsonSettings settings(faultyFiles);
+  settings.SetInt("int", -7);
+  settings.SetFloat("whole", 1);
+  settings.SetFloat("tenth", 0.1f);
+  settings.SetString("text", "1");
+  settings.Save();
+  EXPECT_TRUE(log.TakeError("settings.json"));
+  settings.Save();
+
+  const JsonSettings again(files);
+  EXPECT_EQ(again.GetInt("int"), -7);
+  EXPECT_EQ(again.GetFloat("whole"), 1);
+  EXPECT_EQ(again.GetFloat("tenth"), 0.1f);
+  EXPECT_EQ(again.GetString("text"), "1");
+  EXPECT_EQ(again.GetInt("whole", 9), 9);
+  EXPECT_EQ(again.GetInt("text", 9), 9);
+}
+
+TEST_F(Storage, DamagedSettingsAreSetAsideAndWhatIsReadableIsKept) {
+  const struct {
+    const char* text;
+    int good;
+  } cases[] = {{"", 0}, {R"({"good": 1, "cut)", 0}, {"[1]", 0}, {R"({"good": 1, "bad": [], "wide": 4294967296})", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Write("settings.json", c.text);
+    const JsonSettings settings(files);
+    EXPECT_EQ(settings.GetInt("good"), c.good);
+    EXPECT_FALSE(settings.HasKey("wide"));
+    EXPECT_EQ(files.Read("settings.json.kept-1"), c.text);
+    files.DeleteSetAside("settings.json");
+  }
+}
+
+TEST_F(Storage, LaterContentLiesOverEarlierInAnyLetterCaseAndNoPathLeavesIt) {
+  Write("base/UI/ui_bag.xml", "base");
+  Write("base/Art/Star.svg", "star");
+  Write("base/Art/.Star.svg.swp", "an editor's");
+  Write("over/art/star.png", "other star");
+  Write("secret.txt", "secret");
+  const LayeredAssets assets({folder.path() / "base", folder.path() / "over/"});
+
+  EXPECT_THAT(assets.List(), ElementsAre("UI/ui_bag", "art/star"));
+  EXPECT_EQ(assets.Read("ui/UI_BAG")->name, "UI/ui_bag.xml");
+  EXPECT_EQ(*assets.Read("Art/Star")->bytes, "other star");
+  for (const char* path : {"../secret", "UI/../../secret", "UI/ui_bag.xml", "UI", ""})
+    EXPECT_FALSE(assets.Read(path)) << path;
+  EXPECT_THROW(LayeredAssets({folder.path() / "missing"}), StartupError);
+}
+
+TEST_F(Storage, AnalyticsFilesStayBoundedAndKeepTheNewestEvents) {
+  struct : Clock {
+    Ticks UtcNow() const override { return TicksFromUnixSeconds(5); }
+    Ticks LocalOffset() const override { return 0; }
+  } clock;
+  FileAnalytics analytics(folder.path(), clock);
+  for (int i = 0; i < 1000; ++i) analytics.LogEvent("filler", {{"text", std::string(1000, 'x')}});
+  analytics.SetCurrentScreen("Shop");
+  analytics.LogEvent("last", {{"level", 7}});
+
+  EXPECT_THAT(FileNames(), UnorderedElementsAre("analytics.log", "analytics.log.old"));
+  for (const std::string& name : FileNames()) EXPECT_LE(files.Read(name)->size(), FileAnalytics::kMaxFileBytes);
+  EXPECT_THAT(*files.Read("analytics.log"),
+              HasSubstr(R"({"event":"last","parameters":{"level":7},"screen":"Shop","time":5})"));
+}
+
+}  // namespace
+}  // namespace ilyra
