@@ -35,7 +35,7 @@ def mob_sp(level):
 
 
 def level_cost(level):
-    kills = _through([(1, 2.7), (4, 6), (10, 9), (45, 13), (MAX_LEVEL, 40)], level)
+    kills = _through([(1, 2.7), (4, 6), (10, 9), (30, 13), (45, 18), (MAX_LEVEL, 30)], level)
     return tidy(kills * mob_sp(level))
 
 
