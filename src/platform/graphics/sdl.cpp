@@ -1,0 +1,43 @@
+#include "platform/graphics/sdl.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+namespace ilyra {
+
+void ThrowSdlError(std::string_view failure) {
+  throw std::runtime_error(fmt::format("{}: {}", failure, SDL_GetError()));
+}
+
+SdlVideo::SdlVideo(const char* drivers) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("No display could be opened");
+}
+
+SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+SdlRenderer CreateOpenGlRenderer(SDL_Window* window, bool waitForDisplay) {
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  // Naming a driver switches batching off unless it is asked for.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+  SdlRenderer renderer(SDL_CreateRenderer(window, -1, flags | (waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0)));
+  if (!renderer) ThrowSdlError("OpenGL is not available");
+  return renderer;
+}
+
+SdlTexture CreateTexture(SDL_Renderer* renderer, SDL_TextureAccess access, PixelSize size) {
+  SdlTexture texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, size.x, size.y));
+  if (!texture) ThrowSdlError("A texture could not be made");
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+  return texture;
+}
+
+SdlSurface ViewAsSurface(Bitmap& bitmap) {
+  return SdlSurface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.size.x, bitmap.size.y, 32,
+                                                       bitmap.pitch(), SDL_PIXELFORMAT_ARGB8888));
+}
+
+}  // namespace ilyra
