@@ -1,0 +1,36 @@
+#include "platform/headless/headless_host.h"
+
+namespace ilyra {
+
+HeadlessHost::HeadlessHost(const HeadlessOptions& options)
+    : temporaryData(options.locations.dataFolder.empty() ? std::make_unique<TemporaryFolder>() : nullptr),
+      dataFolder(temporaryData ? temporaryData->path() : options.locations.dataFolder),
+      clock(TicksFromUnixSeconds(options.unixSeconds)),
+      common({options.locations.contentFolders, dataFolder, options.locations.configFile}, clock, unsynced),
+      device(recorder, common.config, options.locale) {}
+
+Host HeadlessHost::host() {
+  return {.queue = common.queue,
+          .clock = clock,
+          .files = common.files,
+          .settings = common.settings,
+          .assets = common.assets,
+          .bundles = common.bundles,
+          .pictures = pictures,
+          .fonts = fonts,
+          .audio = audio,
+          .video = video,
+          .web = common.web,
+          .notifications = notifications,
+          .device = device,
+          .debugGui = debugGui,
+          .analytics = analytics};
+}
+
+float HeadlessHost::BeginFrame() {
+  common.jobs.Settle();
+  clock.Step();
+  return SteppedClock::kFrameSeconds;
+}
+
+}  // namespace ilyra
