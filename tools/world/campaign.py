@@ -105,7 +105,7 @@ def _add_boss(world, area, fight):
         drops.append(world.drop("card", partners.CARD["vireen"], 4))
     title = world.text("boss_again", f"boss_{fight.boss}_again", name=f"boss_{fight.boss}") if fight.again else None
     mob = 1000 + area
-    creatures.add_boss(world, mob, fight.boss, drops, first, title, hp=1.3 if fight.again else 1)
+    creatures.add_boss(world, mob, fight.boss, drops, first, title, hp=1.2 if fight.again else 1)
     return mob
 
 

@@ -39,15 +39,15 @@ CREATURES = {
 
 BOSSES = {
     "dewking": Boss("wind", hp=5, atk=0.9, seconds=3.0),
-    "thornboar": Boss("wind", hp=10, atk=1.0, seconds=3.0),
-    "mothmaid": Boss("dark", hp=9, atk=1.0, seconds=2.5),
-    "oldshell": Boss("ice", hp=8, atk=1.2, seconds=3.0),
-    "duskqueen": Boss("ice", hp=10, atk=1.1, seconds=2.5),
-    "bastion": Boss("fire", hp=14, atk=1.4, seconds=2.5),
-    "forgeram": Boss("fire", hp=12, atk=2.0, seconds=2.2),
+    "thornboar": Boss("wind", hp=8.5, atk=1.0, seconds=3.0),
+    "mothmaid": Boss("dark", hp=9, atk=1.1, seconds=2.5),
+    "oldshell": Boss("ice", hp=10, atk=1.3, seconds=3.0),
+    "duskqueen": Boss("ice", hp=13, atk=1.3, seconds=2.5),
+    "bastion": Boss("fire", hp=12, atk=1.3, seconds=2.5),
+    "forgeram": Boss("fire", hp=11, atk=1.8, seconds=2.2),
     "mantis": Boss("ice", hp=11, atk=1.4, seconds=2.5),
-    "bellwarden": Boss("holy", hp=9, atk=1.6, seconds=2.5),
-    "vireen": Boss("holy", hp=16, atk=1.2, seconds=3.0),
+    "bellwarden": Boss("holy", hp=9, atk=1.5, seconds=2.5),
+    "vireen": Boss("holy", hp=15, atk=1.05, seconds=3.0),
 }
 BOSS_SP = 8
 

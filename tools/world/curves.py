@@ -35,20 +35,21 @@ def mob_sp(level):
 
 
 def level_cost(level):
-    kills = _through([(1, 2.7), (4, 6), (10, 9), (30, 13), (45, 18), (MAX_LEVEL, 30)], level)
+    kills = _through([(1, 2.7), (4, 6), (10, 9), (30, 14), (45, 18), (MAX_LEVEL, 22)], level)
     return tidy(kills * mob_sp(level))
 
 
 def weapon_atk(level):
-    return tidy(4 * 1.06 ** (level - 1) + 0.8 * (level - 1))
+    return tidy(4 * 1.03 ** (level - 1) + 0.9 * (level - 1))
 
 
 def weapon_cost(level):
-    return tidy(20 + 1.6 * mob_sp(level))
+    return tidy(20 + 1.4 * mob_sp(level))
 
 
 def mob_hp(level):
-    return tidy(_through([(1, 80), (4, 260), (8, 900), (15, 3400), (28, 13000), (46, 52000), (MAX_MOB_LEVEL, 190000)], level))
+    points = [(1, 80), (4, 330), (8, 1150), (15, 4200), (20, 7000), (28, 12500), (46, 38000), (MAX_MOB_LEVEL, 130000)]
+    return tidy(_through(points, level))
 
 
 def mob_atk(level):

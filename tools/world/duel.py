@@ -156,7 +156,7 @@ class Shield(Plain):
 
 class Guard(Plain):
     answer = DAYBREAK
-    GUARDED_SHARE = 0.3  # damageDefensePercent of Battle/boss_vireen
+    GUARDED_SHARE = 0.2  # damageDefensePercent of Battle/boss_vireen
     back_at = 0
 
     def step(self):
