@@ -1,5 +1,6 @@
 #include "platform/common/configuration.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/common/file_operations.h"
@@ -24,5 +25,9 @@ std::string Configuration::Get(std::string_view key, std::string_view fallback) 
 }
 
 void Configuration::Set(std::string key, std::string value) { entries[std::move(key)] = std::move(value); }
+
+bool Configuration::NamesRemoteService() const {
+  return std::ranges::any_of(entries, [](const auto& entry) { return entry.second.starts_with("https://"); });
+}
 
 }  // namespace ilyra

@@ -15,6 +15,8 @@ class Configuration {
 
   std::string Get(std::string_view key, std::string_view fallback = {}) const;
   void Set(std::string key, std::string value);
+  // Whether an entry is an HTTPS address, which is what a service on another computer must have.
+  bool NamesRemoteService() const;
 
  private:
   std::map<std::string, std::string, std::less<>> entries;

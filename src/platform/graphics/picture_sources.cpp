@@ -75,11 +75,10 @@ std::shared_ptr<SvgDocument> SvgDocument::Open(SharedBytes bytes) {
   return std::make_shared<SvgDocument>(std::move(bytes), size, *border);
 }
 
-PartBounds SvgDocument::MeasureParts() {
-  const std::lock_guard lock(sheetMutex);
-  if (!sheet) sheet = Parse();
+PartBounds SvgDocument::MeasureParts() const {
+  const Handle svg = Parse();
   pugi::xml_document xml;
-  if (!sheet || !xml.load_buffer(bytes->data(), bytes->size(), pugi::parse_minimal)) return {};
+  if (!svg || !xml.load_buffer(bytes->data(), bytes->size(), pugi::parse_minimal)) return {};
 
   PartBounds parts;
   const RsvgRectangle viewport{0, 0, size.x, size.y};
@@ -87,8 +86,7 @@ PartBounds SvgDocument::MeasureParts() {
     const std::string id = group.attribute("id").value();
     if (id.empty() || !group.first_child()) continue;
     RsvgRectangle ink{};
-    if (!rsvg_handle_get_geometry_for_layer(sheet.get(), ("#" + id).c_str(), &viewport, &ink, nullptr, nullptr))
-      continue;
+    if (!rsvg_handle_get_geometry_for_layer(svg.get(), ("#" + id).c_str(), &viewport, &ink, nullptr, nullptr)) continue;
     if (!IsSensibleSize({ink.width, ink.height})) continue;
     const float margin = kPartMargin + BlurReach(group);
     parts[id] = {Vec2(std::floor(ink.x), std::floor(ink.y)) - margin,

@@ -2,17 +2,14 @@
 
 #include <librsvg/rsvg.h>
 
-#include <map>
 #include <mutex>
 #include <string>
 
 #include "platform/common/owned_handle.h"
 #include "platform/graphics/image_store.h"
+#include "platform/graphics/sheet_measures.h"
 
 namespace ilyra {
-
-// The boxes of a sheet's top-level groups by id, in the sheet's coordinates. Groups that draw nothing are left out.
-using PartBounds = std::map<std::string, Rect, std::less<>>;
 
 // An SVG file. It is parsed when it is first drawn, and that one parse serves all its parts. Thread-safe.
 class SvgDocument {
@@ -21,7 +18,7 @@ class SvgDocument {
   static std::shared_ptr<SvgDocument> Open(SharedBytes bytes);
   SvgDocument(SharedBytes bytes, Vec2 size, Insets border) : size(size), border(border), bytes(std::move(bytes)) {}
 
-  PartBounds MeasureParts();
+  PartBounds MeasureParts() const;
   // Draws `box` of the part, or with an empty name of the whole file. What librsvg refuses stays transparent.
   Bitmap Rasterise(const std::string& part, const Rect& box, float scale);
 

@@ -43,7 +43,7 @@ std::optional<PictureInfo> SvgPictures::AddPart(const SharedBytes& bytes, const 
   std::shared_ptr<SvgDocument> svg = sheet.document.lock();
   if (!svg) sheet.document = svg = SvgDocument::Open(bytes);
   if (!svg) return std::nullopt;
-  if (!sheet.parts) sheet.parts = svg->MeasureParts();
+  if (!sheet.parts) sheet.parts = &measures.Of(bytes);
 
   const auto found = sheet.parts->find(part);
   if (found == sheet.parts->end()) return std::nullopt;

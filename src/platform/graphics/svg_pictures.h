@@ -6,6 +6,7 @@
 
 #include "engine/host/pictures.h"
 #include "platform/graphics/image_store.h"
+#include "platform/graphics/sheet_measures.h"
 
 namespace ilyra {
 
@@ -22,6 +23,8 @@ class SvgPictures : public Pictures {
   bool IsReady(ImageId image) const override;
   void Close(ImageId image) override;
 
+  SheetMeasures& sheetMeasures() { return measures; }
+
  private:
   using ContentHash = size_t;
   using Key = std::pair<ContentHash, std::string>;
@@ -29,10 +32,9 @@ class SvgPictures : public Pictures {
     PictureInfo info;
     int users = 0;
   };
-  // Measuring is slow and its result small, so it is kept after the sheet's last part has been closed.
   struct Sheet {
     std::weak_ptr<SvgDocument> document;
-    std::optional<std::map<std::string, Rect, std::less<>>> parts;
+    const PartBounds* parts = nullptr;
   };
 
   std::optional<PictureInfo> AddWhole(const SharedBytes& bytes);
@@ -43,6 +45,7 @@ class SvgPictures : public Pictures {
   std::map<Key, OpenPicture> open;
   std::unordered_map<ImageId, Key> keys;
   std::unordered_map<ContentHash, Sheet> sheets;
+  SheetMeasures measures;
 };
 
 }  // namespace ilyra
