@@ -1,0 +1,228 @@
+#include "game/data/record/record_repair.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "game/data/tables/area_table.h"
+#include "game/data/tables/character_table.h"
+#include "game/data/tables/partner_rankup_table.h"
+#include "game/data/tables/partner_table.h"
+#include "game/data/tables/realm_table.h"
+#include "game/data/tables/skill_table.h"
+#include "game/data/tables/weapon_table.h"
+#include "game/framework/tables/table_manager.h"
+
+namespace ilyra {
+namespace {
+
+constexpr int kNone = -1;
+constexpr int kFirstArea = 1;
+constexpr size_t kMostRealms = 3;
+constexpr std::array<int, 3> kNoRealmSearch{kNone, kNone, kNone};
+// The end of the year 9999. Below it, no sum or difference of two times overflows.
+constexpr int64_t kLatestUnixTime = 253'402'300'799;
+// More than any count in the game reaches, with room to add to it.
+constexpr int kLargestCount = 1'000'000'000;
+
+template <class T>
+void Clamp(T& value, std::type_identity_t<T> least, std::type_identity_t<T> most) {
+  value = std::clamp(value, least, most);
+}
+
+template <class T>
+void AtLeast(T& value, std::type_identity_t<T> least) {
+  value = std::max(value, least);
+}
+
+void RepairBalances(PlayerRecord& record) {
+  AtLeast(record.SP, 0);
+  AtLeast(record.Violet, 0);
+  AtLeast(record.TotalOfflineRewardSP, 0);
+  Clamp(record.BP, 0, kLargestCount);
+  Clamp(record.BP_MAX, 1, kLargestCount);
+  Clamp(record.bagSpace, 0, kLargestCount);
+  Clamp(record.chestCount, 0, kLargestCount);
+  for (ChestCountData& counter : record.chestCountList) Clamp(counter.count, 0, kLargestCount);
+  std::erase_if(record.DicItemData, [](const auto& item) { return item.second <= 0; });
+}
+
+void RepairTimes(PlayerRecord& record) {
+  for (Ticks* time : {&record.LastOfflineRewardTime, &record.LastAdsRewardTime, &record.LastAdsRewardBPTime,
+                      &record.LastAdsRewardBattleBPTime, &record.LastLoadTime}) {
+    if (*time < 0 || *time > TicksFromUnixSeconds(kLatestUnixTime)) *time = 0;
+  }
+  for (int64_t* time : {&record.BpRecoverTime, &record.leaveUnixTime}) {
+    if (*time < 0 || *time > kLatestUnixTime) *time = 0;
+  }
+  for (int64_t& expiry : record.ListRealmRemainTime) Clamp(expiry, 0, kLatestUnixTime);
+}
+
+void RepairCharacters(PlayerRecord& record) {
+  if (!IsPlayable(record.CurrentCharacterID)) record.CurrentCharacterID = CharacterID::Ilyra;
+  for (auto& [id, character] : record.DicCharacterData) {
+    Clamp(character.Level, 1, kLargestCount);
+    AtLeast(character.Exp, 0);
+    int& set = character.CurrentEquipListIndex;
+    if (set < 0 || set >= IlyraCharacterData::MAX_EQUIP_SET) set = 0;
+  }
+}
+
+// Of weapons that share a uid, the first keeps it and with it the slots that name it.
+void RepairWeapons(std::vector<IlyraEquipData>& weapons) {
+  std::unordered_set<int64_t> taken;
+  for (IlyraEquipData& weapon : weapons) {
+    Clamp(weapon.level, 1, kLargestCount);
+    AtLeast(weapon.exp, 0);
+    if (!taken.insert(weapon.uid).second) weapon.uid = 0;
+  }
+  int64_t spareUid = 1;
+  for (IlyraEquipData& weapon : weapons) {
+    if (weapon.uid != 0) continue;
+    while (taken.contains(spareUid)) ++spareUid;
+    weapon.uid = spareUid++;
+  }
+}
+
+void RepairPartners(PlayerRecord& record) {
+  std::unordered_set<int> owned;
+  std::erase_if(record.ListPartnerData,
+                [&](const IlyraPartnerData& partner) { return !owned.insert(partner.id).second; });
+  for (IlyraPartnerData& partner : record.ListPartnerData) Clamp(partner.rank, 1, kLargestCount);
+  if (!owned.contains(record.CurrentPartnerID)) record.CurrentPartnerID = 0;
+  Clamp(record.CurrentPartnerCollectID, 1, kLargestCount);
+}
+
+// Every realm has an expiry, but for the one that a running search is about to find.
+void RepairRealms(PlayerRecord& record) {
+  auto& ids = record.ListRealmId;
+  auto& expiries = record.ListRealmRemainTime;
+  expiries.resize(std::min({expiries.size(), ids.size(), kMostRealms}));
+
+  auto& [intervalId, kills, killsNeeded] = record.CurrentIntervalInfo;
+  const bool isSearching = intervalId != kNone && expiries.size() < std::min(ids.size(), kMostRealms);
+  ids.resize(expiries.size() + (isSearching ? 1 : 0));
+  if (isSearching) {
+    Clamp(kills, 0, kLargestCount);
+    Clamp(killsNeeded, 0, kLargestCount);
+  } else {
+    record.CurrentIntervalInfo = kNoRealmSearch;
+  }
+
+  if (record.SelectRealmIdx < 0 || record.SelectRealmIdx >= std::ssize(expiries)) record.SelectRealmIdx = kNone;
+  AtLeast(record.SelectGodRealmIdx, kNone);
+}
+
+void RepairProgress(PlayerRecord& record) {
+  Clamp(record.LastAreaProgress, 0, 100);
+  Clamp(record.ClearAreaMaxId, 0, kLargestCount);
+}
+
+template <class T>
+const T* TableIfLoaded() {
+  return TableManager::instance().IsLoaded(T::TABLE_NAME) ? LoadedTable<T>() : nullptr;
+}
+
+// The highest level at or below the given one that the table has a row for, if there is any.
+template <class T>
+void LowerToRow(int& level, const T& table) {
+  if (table.Find(level)) return;
+  int highest = 0;
+  for (const auto& [key, row] : table.dicTableData) {
+    if (key < level) highest = std::max(highest, key);
+  }
+  if (highest > 0) level = highest;
+}
+
+// After the prologue, no area at all is a state of its own: the player picks one on the map.
+void FitAreas(PlayerRecord& record, const AreaTable& areas) {
+  const auto isSound = [&](int areaId) { return areas.Find(areaId) || (areaId == kNone && record.isClearPrologue); };
+  if (!isSound(record.LastAreaID)) record.LastAreaID = kFirstArea;
+  if (isSound(record.CurrentAreaID)) return;
+  record.CurrentAreaID = record.LastAreaID;
+  record.SelectRealmIdx = record.SelectGodRealmIdx = kNone;
+  record.CanJumpToBossArea = false;
+}
+
+void FitCharacterLevels(PlayerRecord& record, const CharacterTable& levels) {
+  for (auto& [id, character] : record.DicCharacterData) {
+    int highest = 0;
+    for (const CharacterData* row : levels.listTableData) {
+      if (row->characterID == id && row->level <= character.Level) highest = std::max(highest, row->level);
+    }
+    if (highest > 0) character.Level = highest;
+  }
+  if (!levels.FindLevel(record.CurrentCharacterID, record.DicCharacterData.at(record.CurrentCharacterID).Level)) {
+    record.CurrentCharacterID = CharacterID::Ilyra;
+  }
+}
+
+// An emptied slot gets its base skill back when the next battle starts.
+void FitSkills(PlayerRecord& record, const SkillTable& skills) {
+  for (auto& [id, character] : record.DicCharacterData) {
+    for (int slot = 0; slot < IlyraCharacterData::MAX_SKILL_SOLT; ++slot) {
+      const SkillData* skill = skills.Find(character.CurrentSkillRuneList[slot]);
+      if (!skill || skill->skillid != slot) character.CurrentSkillRuneList[slot] = 0;
+    }
+  }
+}
+
+void FitWeapons(PlayerRecord& record, const WeaponTable& weapons, const WeaponStatTable& stats) {
+  std::erase_if(record.ListEquipData, [&](const IlyraEquipData& owned) { return !weapons.Find(owned.id); });
+  for (IlyraEquipData& owned : record.ListEquipData) {
+    owned.level = std::max(1, std::min(owned.level, weapons.Find(owned.id)->maxlevel));
+    LowerToRow(owned.level, stats);
+  }
+}
+
+void FitPartners(PlayerRecord& record, const PartnerTable& partners, const PartnerRankupTable& ranks) {
+  std::erase_if(record.ListPartnerData, [&](const IlyraPartnerData& owned) { return !partners.Find(owned.id); });
+  for (IlyraPartnerData& owned : record.ListPartnerData) LowerToRow(owned.rank, ranks);
+}
+
+void FitRealms(PlayerRecord& record, const RealmTable& realms) {
+  auto& ids = record.ListRealmId;
+  auto& expiries = record.ListRealmRemainTime;
+  for (auto i = std::ssize(ids) - 1; i >= 0; --i) {
+    if (realms.Find(ids[i])) continue;
+    ids.erase(ids.begin() + i);
+    if (i < std::ssize(expiries)) expiries.erase(expiries.begin() + i);
+    if (record.SelectRealmIdx == i) record.SelectRealmIdx = kNone;
+    if (record.SelectRealmIdx > i) --record.SelectRealmIdx;
+  }
+}
+
+}  // namespace
+
+bool RepairRecordShape(PlayerRecord& record) {
+  const PlayerRecord before = record;
+  RepairBalances(record);
+  RepairTimes(record);
+  RepairCharacters(record);
+  RepairWeapons(record.ListEquipData);
+  RepairPartners(record);
+  RepairRealms(record);
+  RepairProgress(record);
+  return record != before;
+}
+
+bool FitRecordToTables(PlayerRecord& record) {
+  const PlayerRecord before = record;
+  if (const auto* areas = TableIfLoaded<AreaTable>()) FitAreas(record, *areas);
+  if (const auto* levels = TableIfLoaded<CharacterTable>()) FitCharacterLevels(record, *levels);
+  if (const auto* skills = TableIfLoaded<SkillTable>()) FitSkills(record, *skills);
+  if (const auto* realms = TableIfLoaded<RealmTable>()) FitRealms(record, *realms);
+
+  const auto* weapons = TableIfLoaded<WeaponTable>();
+  const auto* stats = TableIfLoaded<WeaponStatTable>();
+  if (weapons && stats) FitWeapons(record, *weapons, *stats);
+
+  const auto* partners = TableIfLoaded<PartnerTable>();
+  const auto* ranks = TableIfLoaded<PartnerRankupTable>();
+  if (partners && ranks) FitPartners(record, *partners, *ranks);
+
+  // What has just gone may have been the current partner or the object of a search.
+  RepairRecordShape(record);
+  return record != before;
+}
+
+}  // namespace ilyra

@@ -1,0 +1,110 @@
+#include "game/data/record/save_store.h"
+
+#include "engine/core/log.h"
+#include "game/data/record/ilyra_player_data.h"
+#include "game/data/record/save_text.h"
+
+namespace ilyra {
+namespace {
+
+constexpr std::string_view kSaveFile = IlyraPlayerData::PATH_SAVEFILE;
+constexpr std::string_view kBackupKey = IlyraPlayerData::ILYRA_PLAYERDATA_KEY;
+constexpr std::string_view kSettingsFile = "settings.json";
+
+std::optional<ParsedSave> Parse(const std::optional<std::string>& text) {
+  return text ? ParseSaveText(*text) : std::nullopt;
+}
+
+bool IsOfThisVersion(const ParsedSave& save) { return save.record.version == PlayerRecord::SAVEDATA_VERSION; }
+
+}  // namespace
+
+PlayerRecord SaveStore::Load() {
+  if (!files.Exists(kSaveFile)) {
+    Save({}, false);
+    return {};
+  }
+
+  std::optional<ParsedSave> save = Parse(files.Read(kSaveFile));
+  if (!save) return Recover();
+  if (!IsOfThisVersion(*save)) {
+    KeepCopy("is of another version");
+    return DiscardOtherVersion(save->record.version);
+  }
+  if (save->wasMended) KeepCopy("holds values that make no sense");
+  return std::move(save->record);
+}
+
+PlayerRecord SaveStore::Recover() {
+  const bool isCopyKept = KeepCopy("is damaged");
+  const std::optional<ParsedSave> backup = Parse(BackupText());
+  if (backup && !IsOfThisVersion(*backup)) return DiscardOtherVersion(backup->record.version);
+
+  if (backup) {
+    Log::Warning("The game goes on from the backup of the save");
+  } else {
+    Log::Error("Parse save text failed");
+  }
+  PlayerRecord record = backup ? backup->record : PlayerRecord();
+  // A file that could not even be copied may only be out of reach for now, so it is left until the next save point.
+  if (isCopyKept) Save(record, false);
+  return record;
+}
+
+PlayerRecord SaveStore::DiscardOtherVersion(int version) {
+  Log::Error("m_instance.version={}; SAVEDATA_VERSION={}", version, PlayerRecord::SAVEDATA_VERSION);
+  EraseSaveAndSettings();
+  return {};
+}
+
+std::string SaveStore::Save(const PlayerRecord& record, bool withBackup) {
+  std::string text = WriteSaveText(record);
+  WriteFile(text);
+  if (withBackup) {
+    settings.SetString(kBackupKey, text);
+    settings.Save();
+  }
+  return text;
+}
+
+bool SaveStore::Restore(std::string_view text) {
+  const std::optional<ParsedSave> save = ParseSaveText(text);
+  if (save && IsOfThisVersion(*save)) return WriteFile(text);
+  Log::Error("The text to restore is no save of this version; {} stays as it is", kSaveFile);
+  return false;
+}
+
+std::optional<std::string> SaveStore::BackupText() const {
+  if (!settings.HasKey(kBackupKey)) return std::nullopt;
+  return settings.GetString(kBackupKey);
+}
+
+void SaveStore::EraseEverything() {
+  EraseSaveAndSettings();
+  files.DeleteSetAside(kSaveFile);
+  files.DeleteSetAside(kSettingsFile);
+}
+
+bool SaveStore::KeepCopy(std::string_view fault) {
+  const std::optional<std::string> copy = files.SetAside(kSaveFile);
+  if (copy) {
+    Log::Warning("{} {}; a copy is kept as {}", kSaveFile, fault, *copy);
+  } else {
+    Log::Error("{} {}, and no copy of it could be kept", kSaveFile, fault);
+  }
+  return copy.has_value();
+}
+
+void SaveStore::EraseSaveAndSettings() {
+  settings.DeleteAll();
+  settings.Save();
+  files.Delete(kSaveFile);
+}
+
+bool SaveStore::WriteFile(std::string_view text) {
+  const bool isWritten = files.Replace(kSaveFile, text);
+  if (!isWritten) Log::Error("{} could not be written and stays as it was", kSaveFile);
+  return isWritten;
+}
+
+}  // namespace ilyra

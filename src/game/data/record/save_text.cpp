@@ -1,0 +1,277 @@
+#include "game/data/record/save_text.h"
+
+#include <fmt/core.h>
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/saturate.h"
+#include "engine/core/strings.h"
+#include "game/data/record/record_repair.h"
+
+namespace ilyra {
+namespace {
+
+using Json = nlohmann::json;
+
+template <class T, class Plain>
+concept MaybeConst = std::same_as<std::remove_const_t<T>, Plain>;
+
+// Each `ForEachField` lists the saved fields of one kind of record, in the order of the text, for writing and reading.
+
+void ForEachField(MaybeConst<IlyraEquipData> auto& weapon, auto field) {
+  field("uid", weapon.uid);
+  field("id", weapon.id);
+  field("level", weapon.level);
+  field("exp", weapon.exp);
+}
+
+void ForEachField(MaybeConst<IlyraPartnerData> auto& partner, auto field) {
+  field("id", partner.id);
+  field("rank", partner.rank);
+}
+
+void ForEachField(MaybeConst<ChestCountData> auto& counter, auto field) {
+  field("group", counter.group);
+  field("count", counter.count);
+}
+
+void ForEachField(MaybeConst<IlyraCharacterData> auto& character, auto field) {
+  field("Level", character.Level);
+  field("Exp", character.Exp);
+  field("CurrentEquipListIndex", character.CurrentEquipListIndex);
+  field("equipListSet", character.equipListSet);
+  field("CurrentSkillRuneList", character.CurrentSkillRuneList);
+  field("CurrentSkillRuneUnlockList", character.CurrentSkillRuneUnlockList);
+  // Written, but never read back.
+  if constexpr (std::is_const_v<std::remove_reference_t<decltype(character)>>) {
+    field("CurrentEquipList", character.CurrentEquipList());
+  }
+}
+
+void ForEachField(MaybeConst<PlayerRecord> auto& record, auto field) {
+  field("version", record.version);
+  field("PlayerID", record.PlayerID);
+  field("SP", record.SP);
+  field("BP", record.BP);
+  field("BP_MAX", record.BP_MAX);
+  field("BpRecoverTime", record.BpRecoverTime);
+  field("Violet", record.Violet);
+  field("isClearPrologue", record.isClearPrologue);
+  field("DicCharacterData", record.DicCharacterData);
+  field("CurrentCharacterID", record.CurrentCharacterID);
+  field("ListReadedStoryID", record.ListReadedStoryID);
+  field("CurrentAreaID", record.CurrentAreaID);
+  field("LastAreaID", record.LastAreaID);
+  field("LastAreaProgress", record.LastAreaProgress);
+  field("SelectRealmIdx", record.SelectRealmIdx);
+  field("CanJumpToBossArea", record.CanJumpToBossArea);
+  field("ListEquipData", record.ListEquipData);
+  field("DicItemData", record.DicItemData);
+  field("ClearMap", record.ClearMap);
+  field("ClearGodRealm", record.ClearGodRealm);
+  field("SelectGodRealmIdx", record.SelectGodRealmIdx);
+  field("ClearAreaMaxId", record.ClearAreaMaxId);
+  field("LastOfflineRewardTime", record.LastOfflineRewardTime);
+  field("TotalOfflineRewardSP", record.TotalOfflineRewardSP);
+  field("LastAdsRewardTime", record.LastAdsRewardTime);
+  field("LastAdsRewardBPTime", record.LastAdsRewardBPTime);
+  field("LastAdsRewardBattleBPTime", record.LastAdsRewardBattleBPTime);
+  field("IsRewardFBLike", record.IsRewardFBLike);
+  field("IsRewardFBLogin", record.IsRewardFBLogin);
+  field("CurrentPartnerID", record.CurrentPartnerID);
+  field("ListPartnerData", record.ListPartnerData);
+  field("ListNoFirstDropMobID", record.ListNoFirstDropMobID);
+  field("ListRealmId", record.ListRealmId);
+  field("ListRealmRemainTime", record.ListRealmRemainTime);
+  field("CurrentPartnerCollectID", record.CurrentPartnerCollectID);
+  field("CurrentIntervalInfo", record.CurrentIntervalInfo);
+  field("characterAutoRevertTp", record.characterAutoRevertTp);
+  field("fairyHideTimeFactor", record.fairyHideTimeFactor);
+  field("fairySkillCriMultiplier", record.fairySkillCriMultiplier);
+  field("chestCount", record.chestCount);
+  field("chestCountList", record.chestCountList);
+  field("ListTutorialFlag", record.ListTutorialFlag);
+  field("bagSpace", record.bagSpace);
+  field("leaveUnixTime", record.leaveUnixTime);
+  field("LastLoadTime", record.LastLoadTime);
+  field("RankId", record.RankId);
+  field("RankFlag", record.RankFlag);
+  field("AlreadyOpenTodayTreasure", record.AlreadyOpenTodayTreasure);
+  field("RankingScores", record.RankingScores);
+  field("RankUid", record.RankUid);
+  field("CompensationReward_20181122", record.CompensationReward_20181122);
+  field("AlreadyUseAdsResurrection", record.AlreadyUseAdsResurrection);
+  field("score", record.score);
+}
+
+template <class T>
+concept Record = requires(T& value, void (*field)()) { ForEachField(value, field); };
+
+template <class T>
+concept List = requires(T& list) { list.emplace_back(); };
+
+class Writer {
+ public:
+  void Write(bool value) { text += value ? "true" : "false"; }
+  void Write(std::signed_integral auto value) { text += std::to_string(value); }
+  void Write(CharacterID value) { Write(static_cast<int>(value)); }
+
+  // The shortest digits that read back as the same float, and always as a decimal: 1.0.
+  void Write(float value) {
+    const std::string digits = fmt::format("{}", value);
+    text += digits;
+    if (digits.find_first_of(".e") == std::string::npos) text += ".0";
+  }
+
+  void Write(const std::string& value) { text += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+  void Write(const std::ranges::range auto& list) {
+    text += '[';
+    for (const auto& entry : list) {
+      Separate();
+      Write(entry);
+    }
+    text += ']';
+  }
+
+  template <class Key, class Value>
+  void Write(const std::map<Key, Value>& dictionary) {
+    text += '{';
+    for (const auto& [key, value] : dictionary) WriteMember(KeyText(key), value);
+    text += '}';
+  }
+
+  void Write(const Record auto& record) {
+    text += '{';
+    ForEachField(record, [this](std::string_view key, const auto& value) { this->WriteMember(key, value); });
+    text += '}';
+  }
+
+  std::string text;
+
+ private:
+  static std::string KeyText(int id) { return std::to_string(id); }
+  static std::string KeyText(CharacterID id) { return EnumName(id); }
+
+  void Separate() {
+    if (text.back() != '[' && text.back() != '{') text += ',';
+  }
+
+  void WriteMember(std::string_view key, const auto& value) {
+    Separate();
+    text.append("\"").append(key).append("\":");
+    Write(value);
+  }
+};
+
+class Reader {
+ public:
+  // Tells whether the field got a value; otherwise it is left as it was.
+  bool Read(const Json& value, auto& field) {
+    if (value.is_null()) return false;
+    const bool isTaken = Take(value, field);
+    wasMended |= !isTaken;
+    return isTaken;
+  }
+
+  bool wasMended = false;
+
+ private:
+  static bool Take(const Json& value, bool& field) {
+    if (value.is_boolean()) field = value.get<bool>();
+    return value.is_boolean();
+  }
+
+  static bool Take(const Json& value, std::string& field) {
+    if (value.is_string()) field = value.get<std::string>();
+    return value.is_string();
+  }
+
+  static bool Take(const Json& value, float& field) {
+    if (!value.is_number() || std::abs(value.get<double>()) > std::numeric_limits<float>::max()) return false;
+    field = value.get<float>();
+    return true;
+  }
+
+  template <std::signed_integral T>
+  static bool Take(const Json& value, T& field) {
+    if (value.is_number_unsigned()) {
+      field = Saturate<T>(value.get<uint64_t>());
+    } else if (value.is_number_integer()) {
+      field = Saturate<T>(value.get<int64_t>());
+    } else if (value.is_number_float()) {
+      field = Saturate<T>(value.get<double>());
+    }
+    return value.is_number();
+  }
+
+  static bool Take(const Json& value, CharacterID& field) {
+    int number = 0;
+    if (!Take(value, number)) return false;
+    field = static_cast<CharacterID>(number);
+    return true;
+  }
+
+  template <class T, size_t Count>
+  bool Take(const Json& value, std::array<T, Count>& field) {
+    if (!value.is_array()) return false;
+    for (size_t i = 0; i < std::min(Count, value.size()); ++i) Read(value[i], field[i]);
+    return true;
+  }
+
+  bool Take(const Json& value, List auto& field) {
+    if (!value.is_array()) return false;
+    for (const Json& entry : value) {
+      if (!Read(entry, field.emplace_back())) field.pop_back();
+    }
+    return true;
+  }
+
+  bool Take(const Json& value, std::map<int, int>& counts) {
+    if (!value.is_object()) return false;
+    for (const auto& [key, count] : value.get_ref<const Json::object_t&>()) {
+      const auto id = ParseNumber<int>(key);
+      if (id) Read(count, counts[*id]);
+      wasMended |= !id;
+    }
+    return true;
+  }
+
+  bool Take(const Json& value, std::map<CharacterID, IlyraCharacterData>& characters) {
+    if (!value.is_object()) return false;
+    for (auto& [id, character] : characters) ReadMember(value, EnumName(id), character);
+    return true;
+  }
+
+  bool Take(const Json& value, Record auto& record) {
+    if (!value.is_object()) return false;
+    ForEachField(record, [&](std::string_view key, auto& field) { ReadMember(value, key, field); });
+    return true;
+  }
+
+  void ReadMember(const Json& object, std::string_view key, auto& field) {
+    if (const auto member = object.find(key); member != object.end()) Read(*member, field);
+  }
+};
+
+}  // namespace
+
+std::string WriteSaveText(const PlayerRecord& record) {
+  Writer writer;
+  writer.Write(record);
+  return std::move(writer.text);
+}
+
+std::optional<ParsedSave> ParseSaveText(std::string_view text) {
+  const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (!json.is_object() || (json.contains("version") && !json["version"].is_number())) return std::nullopt;
+
+  ParsedSave save;
+  Reader reader;
+  reader.Read(json, save.record);
+  save.wasMended = RepairRecordShape(save.record) || reader.wasMended;
+  return save;
+}
+
+}  // namespace ilyra

@@ -1,0 +1,26 @@
+// The record as JSON, the form in which the save file, its backup and the cloud hold it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/data/record/player_record.h"
+
+namespace ilyra {
+
+struct ParsedSave {
+  PlayerRecord record;
+  // Some value could not be taken as it stood.
+  bool wasMended = false;
+};
+
+// The keys always come in the same order, with no white space between them.
+std::string WriteSaveText(const PlayerRecord& record);
+
+// Nothing when the text is no JSON object or its version is no number. Anything else gives a record of sound shape that
+// holds as much of the text as could be used: unknown keys are ignored, and what is missing, null or of the wrong type
+// has the value of a new game.
+std::optional<ParsedSave> ParseSaveText(std::string_view text);
+
+}  // namespace ilyra

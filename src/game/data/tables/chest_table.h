@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/framework/tables/table_base.h"
+
+namespace ilyra {
+
+// One reward of a kind of chest.
+struct ChestData {
+  void Read(const TableRow& row);
+
+  int id = 0;
+  int groupId = 0;
+  int rank = 0;
+  bool protect = false;  // It belongs to the group's pity pool.
+  int itemId = 0;
+  std::string prefab;  // Below "BattlePartner/".
+  int count = 0;
+  int weight = 0;
+  bool showPreview = false;
+};
+
+class ChestTable : public Table<ChestData, &ChestData::id> {
+ public:
+  static constexpr std::string_view TABLE_NAME = "chest";
+
+  ChestTable() : Table("ChestTable") {}
+
+  Rows GetChestGroupList(int groupId) const;
+  Rows GetChestListByRank(int groupId, int rank) const;
+  Rows GetChestGroupProtectList(int groupId) const;
+  Rows GetChestListByShowPreview(int groupId) const;
+  bool IsLimitChestGroup(int groupId) const;
+};
+
+}  // namespace ilyra

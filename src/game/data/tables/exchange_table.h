@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/framework/tables/table_base.h"
+
+namespace ilyra {
+
+ILYRA_ENUM(ExchangeType, none = -1, weapon, item);
+
+struct ExchangeCost {
+  ExchangeType type = ExchangeType::none;  // none for an empty slot.
+  int itemid = 0;
+  int count = 0;
+};
+
+// A trade offer: what it gives, then up to three costs.
+struct ExchangeData {
+  void Read(const TableRow& row);
+  std::array<ExchangeCost, 3> Costs() const {
+    return {{{type1, itemid1, count1}, {type2, itemid2, count2}, {type3, itemid3, count3}}};
+  }
+
+  int id = 0;
+  std::string tab;
+  ExchangeType type{};
+  int itemid = 0;
+  int count = 0;
+  int limit = 0;
+  ExchangeType type1{};
+  int itemid1 = 0;
+  int count1 = 0;
+  ExchangeType type2{};
+  int itemid2 = 0;
+  int count2 = 0;
+  ExchangeType type3{};
+  int itemid3 = 0;
+  int count3 = 0;
+};
+
+class ExchangeTable : public Table<ExchangeData, &ExchangeData::id> {
+ public:
+  static constexpr std::string_view TABLE_NAME = "exchange";
+
+  ExchangeTable() : Table("ExchangeTable") {}
+
+  Rows GetDataByTab(std::string_view tab) const;
+};
+
+}  // namespace ilyra

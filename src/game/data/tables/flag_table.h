@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/framework/tables/table_base.h"
+
+namespace ilyra {
+
+// A flag that the player can show in the ranking.
+struct FlagData {
+  void Read(const TableRow& row);
+
+  std::string id;
+  std::string icon;
+  bool visible = false;
+  int order = 0;
+};
+
+class FlagTable : public Table<FlagData, &FlagData::id> {
+ public:
+  static constexpr std::string_view TABLE_NAME = "flag";
+
+  FlagTable() : Table("flagData") {}
+
+  // Takes the visible flags only, and lists them by their order.
+  void Setup(const TableRows& rows) override;
+
+ private:
+  bool Admits(const TableRow& row) const override;
+};
+
+}  // namespace ilyra

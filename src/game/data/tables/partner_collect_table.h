@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/framework/tables/table_base.h"
+
+namespace ilyra {
+
+// A milestone of the collection: own `value` partners of at least `rank`.
+struct PartnerCollectData {
+  void Read(const TableRow& row);
+
+  int id = 0;
+  int rank = 0;
+  int value = 0;
+  int rewardViolet = 0;
+};
+
+class PartnerCollectTable : public Table<PartnerCollectData, &PartnerCollectData::id> {
+ public:
+  static constexpr std::string_view TABLE_NAME = "partner_collect";
+
+  // Null after the last milestone.
+  const PartnerCollectData* GetPartnerCollectData(int id) const;
+};
+
+}  // namespace ilyra
