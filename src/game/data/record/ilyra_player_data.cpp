@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/saturate.h"
 #include "engine/host/host.h"
-#include "engine/scene/engine.h"
+#include "engine/scene/application.h"
 #include "engine/scene/service.h"
 #include "game/data/data_hooks.h"
 #include "game/data/ilyra_define_asset.h"
@@ -76,7 +76,7 @@ void IlyraPlayerData::ResetStorage() {
 bool IlyraPlayerData::SaveDataAndQuit(std::string_view jsonText) {
   if (!Store().Restore(jsonText)) return false;
   LoadFromStorage();
-  Engine::current().Quit();
+  Application::Quit();
   return true;
 }
 

@@ -8,12 +8,12 @@ namespace ilyra {
 
 Routine TableManager::StartLoadTable(TableType type) {
   if (IsLoaded(type.name)) Log::Warning("StartLoadTable: table has loaded to cache, tableName={}", type.name);
-  return EnsureLoaded(std::move(type));
+  co_await EnsureLoaded(std::move(type));
 }
 
 Routine TableManager::StartReloadTable(TableType type) {
   m_dicTableCache.erase(type.name);
-  return EnsureLoaded(std::move(type));
+  co_await EnsureLoaded(std::move(type));
 }
 
 Routine TableManager::EnsureLoaded(TableType type) {
@@ -22,7 +22,7 @@ Routine TableManager::EnsureLoaded(TableType type) {
     if (!table) Log::Error("StartLoadTable: load table failed, tableName_0={}", name);
     *isDone = true;
   });
-  while (!*isDone) co_await NextFrame();
+  co_await Until([isDone] { return *isDone; });
 }
 
 const TableBase* TableManager::Build(const TableType& type, std::string_view text) {
