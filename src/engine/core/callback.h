@@ -48,8 +48,10 @@ class Callback {
   bool IsOrphaned() const { return ownerLife.HasEnded(); }
 
   void operator()(Args... args) const {
+    if (!ownerLife.IsAlive()) return;
     // A copy runs, since a handler may well replace or drop the callback that called it.
-    if (ownerLife.IsAlive()) std::function(function)(std::forward<Args>(args)...);
+    const auto running = function;
+    running(std::forward<Args>(args)...);
   }
 
   // Callbacks are equal when they name the same method of the same owner; closures of one owner count as equal.

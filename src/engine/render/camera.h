@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/scene/component.h"
+
+namespace ilyra {
+
+// Shows its layers with its own object in the centre of the canvas, so moving or shaking that object moves the view.
+// A layer that no active camera lists is not drawn. Layer 0 needs none: it is fixed to the canvas, over all cameras.
+class Camera : public Component {
+  ILYRA_COMPONENT(Camera, Component);
+
+ public:
+  // The active cameras, lowest depth first.
+  static std::vector<Camera*> All();
+  // Where an object's pivot is on the canvas, whichever layer it is on; and the way back.
+  static Vec2 CanvasPosition(const Object& object);
+  static Vec2 CanvasToWorld(Vec2 canvas, int layer);
+
+  // From the world to the canvas.
+  Affine View() const;
+
+  std::vector<int> layers{1};
+  // Higher depths are drawn over lower ones.
+  int depth = 0;
+  float zoom = 1;
+  // The radius by which this camera's picture, and all under it, is blurred.
+  float blur = 0;
+
+ private:
+  void Awake() override;
+};
+
+}  // namespace ilyra

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+
+#include "engine/ui/control.h"
+#include "engine/ui/input.h"
+
+namespace ilyra {
+
+class Stage;
+
+// Turns pointer input into presses, clicks, drags and scrolling on the controls under it.
+class PointerRouter {
+ public:
+  // The control that a pointer at that place would go to, interactable or not, among the items last collected.
+  static Control* ControlAt(const Stage& stage, Vec2 point);
+
+  void Route(const Input& input, Stage& stage);
+  // Ends every press and drag without a click.
+  void CancelAll();
+
+ private:
+  struct Press {
+    // What was under the pointer; drags are offered from here upwards.
+    Ref<Control> origin;
+    Ref<Control> pressed;
+    Ref<Control> dragged;
+    Vec2 start{0, 0};
+    Vec2 last{0, 0};
+  };
+
+  void Begin(const Pointer& pointer, Stage& stage);
+  static void Move(Press& press, Vec2 position);
+  void End(const Pointer& pointer, Stage* stageForClick);
+
+  std::map<int, Press> presses;
+};
+
+}  // namespace ilyra
