@@ -7,25 +7,22 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
       dataFolder(temporaryData ? temporaryData->path() : options.locations.dataFolder),
       clock(TicksFromUnixSeconds(options.unixSeconds)),
       common({options.locations.contentFolders, dataFolder, options.locations.configFile}, clock, unsynced),
-      device(recorder, common.config, options.locale) {}
-
-Host HeadlessHost::host() {
-  return {.queue = common.queue,
-          .clock = clock,
-          .files = common.files,
-          .settings = common.settings,
-          .assets = common.assets,
-          .bundles = common.bundles,
-          .pictures = pictures,
-          .fonts = fonts,
-          .audio = audio,
-          .video = video,
-          .web = common.web,
-          .notifications = notifications,
-          .device = device,
-          .debugGui = debugGui,
-          .analytics = analytics};
-}
+      device(recorder, common.config, options.locale),
+      facilities{.queue = common.queue,
+                 .clock = clock,
+                 .files = common.files,
+                 .settings = common.settings,
+                 .assets = common.assets,
+                 .bundles = common.bundles,
+                 .pictures = pictures,
+                 .fonts = fonts,
+                 .audio = audio,
+                 .video = video,
+                 .web = common.web,
+                 .notifications = notifications,
+                 .device = device,
+                 .debugGui = debugGui,
+                 .analytics = analytics} {}
 
 float HeadlessHost::BeginFrame() {
   common.jobs.Settle();

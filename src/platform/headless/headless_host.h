@@ -27,7 +27,7 @@ class HeadlessHost {
   // Throws `StartupError`.
   explicit HeadlessHost(const HeadlessOptions& options);
 
-  Host host();
+  Host& host() { return facilities; }
   // Call before each frame; returns the frame's seconds. It waits for background work, so that whatever was asked for
   // in one frame is answered in the next. Only a web request that has taken 2 real seconds is left open.
   float BeginFrame();
@@ -58,6 +58,9 @@ class HeadlessHost {
   RecordingNotifications notifications{recorder};
   RecordingAnalytics analytics{recorder, common.analytics};
   RecordingDevice device;
+
+ private:
+  Host facilities;
 };
 
 }  // namespace ilyra

@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/declare.h"
+#include "support/engine_test.h"
+
+namespace ilyra {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Shop : public Component {
+  ILYRA_COMPONENT(Shop, Component);
+
+ public:
+  void OnBuy(int item) { Log::Info("bought {}", item); }
+  void OnLeave() { Application::Quit(); }
+};
+
+ILYRA_DECLARE(Shop) {
+  HANDLER(OnBuy);
+  HANDLER(OnLeave);
+}
+
+class Driving : public EngineTest {
+ protected:
+  Driving() : EngineTest(RegistryOf<Shop>()) {
+    Spawn(R"x(<Object name="shop" anchor="fill"><Shop/>
+      <Object name="first" pos="0 200" size="200 80"><Button onClick="Shop.OnBuy(1)"/>
+        <Object name="label" anchor="fill"><Text text="&lt;i>Buy&lt;/i> now"/></Object>
+      </Object>
+      <Object name="second" size="200 80"><Button onClick="Shop.OnBuy(2)"/></Object>
+      <Object name="sold" pos="0 -200" size="200 80"><Button interactable="false"/></Object>
+      <Object name="leave" pos="0 -400" size="200 80"><Button onClick="Shop.OnLeave"/></Object>
+      <Object name="faded" size="200 80"><CanvasGroup alpha="0"/><Text text="Faded"/></Object>
+      <Object name="outside" pos="0 900" size="200 80"><Text text="Outside"/></Object>
+    </Object>)x");
+    RunFrames();
+  }
+
+  auto Playing(std::string_view steps) {
+    return [this, steps] { Play(steps); };
+  }
+};
+
+TEST_F(Driving, EachKindOfTargetTapsWhatItNames) {
+  const struct {
+    const char* target;
+    int item;
+  } cases[] = {{R"("first")", 1},    {R"("first/label")", 1},   {R"(text "Buy now")", 1},
+               {R"(on "OnBuy")", 2}, {R"(on "Shop.OnBuy")", 2}, {"90 230", 1}};
+  for (const auto& c : cases) {
+    log.Clear();
+    Play(fmt::format("tap {}", c.target));
+    EXPECT_EQ(log.Count(fmt::format("bought {}", c.item)), 1) << c.target;
+  }
+}
+
+TEST_F(Driving, WhatIsHiddenIsNotThereAndWhatIsCoveredCannotBeTapped) {
+  EXPECT_THAT(player().Look().Texts(), ElementsAre("Buy now"));
+  Play(R"(expect no "faded"
+          expect no text "Buy"
+          expect no on "Other.OnBuy"
+          expect ready "first")");
+  EXPECT_THAT(Playing(R"(expect ready "sold")"), ThrowsMessage<play::StepFailure>(HasSubstr("disabled")));
+
+  Spawn(R"(<Object name="blocker" anchor="fill"><Image raycastTarget="true"/></Object>)");
+  EXPECT_THAT(player().Look().TappableControls(), ElementsAre());
+  EXPECT_THAT(Playing("expect \"first\"\ntap \"first\""),
+              ThrowsMessage<play::StepFailure>(
+                  AllOf(HasSubstr("steps:2"), HasSubstr("\"blocker\" would take the tap"), HasSubstr("Buy now"))));
+  EXPECT_FALSE(log.Has("bought"));
+}
+
+TEST_F(Driving, ALineIsMatchedOnlyOnceAndAWaitEndsAtItsLimit) {
+  Play(R"(repeat 2
+            tap "second"  # twice
+          end
+          controls
+          until log "bought 2" 0
+          until log "I bought 2" 0
+          until log "C first Shop.OnBuy 0 200" 0)");
+  const Ticks start = headless.clock.UtcNow();
+  EXPECT_THROW(Play(R"(until log "bought 2" 3)"), play::StepFailure);
+  EXPECT_EQ(headless.clock.UtcNow() - start, 3 * kTicksPerSecond);
+}
+
+TEST_F(Driving, OnlyTheClockMovesInAPausedGameAndQuittingEndsTheScript) {
+  const Ticks start = headless.clock.UtcNow();
+  const int64_t frame = Time::frameCount();
+  Play("pause\nwait 10\nclock -4\nresume\nwait 0.2");
+  EXPECT_EQ(headless.clock.UtcNow() - start, 62 * kTicksPerSecond / 10);
+  EXPECT_EQ(Time::frameCount() - frame, 9);
+
+  Play("tap \"leave\"\nexpect \"nothing\"");
+  EXPECT_TRUE(player().HasQuit());
+}
+
+TEST(Script, AMistakeIsReportedWithItsLineBeforeAnythingRuns) {
+  for (const char* bad : {"jump", "wait", "wait -1", "wait nan", "wait 1 2", "tap button", "tap \"open", "tap 1",
+                          "clock 5", "monkey 1.5", "expect log \"x\"", "repeat 2", "end", "include missing.play"}) {
+    EXPECT_THAT([&] { play::ParseScript(fmt::format("# a comment\n{}\n", bad), "bad.play"); },
+                ThrowsMessage<play::ScriptError>(HasSubstr("bad.play:2")))
+        << bad;
+  }
+  const TemporaryFolder folder;
+  ASSERT_FALSE(ReplaceFile(folder.path() / "self.play", "include self.play"));
+  EXPECT_THROW(play::LoadScript(folder.path() / "self.play"), play::ScriptError);
+}
+
+}  // namespace
+}  // namespace ilyra

@@ -1,0 +1,99 @@
+// A play script as data. docs/testing.md describes the steps.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/core/geometry.h"
+
+namespace ilyra::play {
+
+struct Target {
+  enum class Kind { Name, Text, Handler, Point };
+
+  Kind kind = Kind::Name;
+  std::string text;
+  Vec2 point{0, 0};
+};
+
+// `Ready` is visible, not covered and not disabled.
+enum class Condition { Visible, Absent, Ready };
+
+struct Step;
+using Script = std::vector<Step>;
+
+namespace step {
+
+struct Wait {
+  double seconds;
+};
+struct UntilLog {
+  std::string text;
+  double limit;
+};
+// `expect` is the same with a limit of 0.
+struct Until {
+  Target target;
+  Condition condition;
+  double limit;
+};
+struct Tap {
+  Target target;
+};
+struct Press {
+  Target target;
+};
+struct Move {
+  Vec2 point;
+};
+struct Release {};
+struct Type {
+  std::string text;
+};
+struct Back {};
+struct Pause {};
+struct Resume {};
+struct Quit {};
+struct ShiftClock {
+  double seconds;
+};
+struct Texts {};
+struct Controls {};
+struct Shot {
+  std::filesystem::path file;
+};
+struct Monkey {
+  int count;
+};
+// An included file is repeated once.
+struct Repeat {
+  int count;
+  Script body;
+};
+
+using Action = std::variant<Wait, UntilLog, Until, Tap, Press, Move, Release, Type, Back, Pause, Resume, Quit,
+                            ShiftClock, Texts, Controls, Shot, Monkey, Repeat>;
+
+}  // namespace step
+
+struct Step {
+  // File, line number and text.
+  std::string source;
+  step::Action action;
+};
+
+// A script that can't be read or understood; the message names the line.
+class ScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// `file` is for messages, and includes are looked for beside it.
+Script ParseScript(std::string_view text, const std::filesystem::path& file);
+Script LoadScript(const std::filesystem::path& file);
+
+}  // namespace ilyra::play
