@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <utility>
+
 #include "engine/core/geometry.h"
 #include "engine/core/log.h"
 #include "platform/common/owned_handle.h"
@@ -133,7 +135,7 @@ void MixerAudio::Close(SoundId sound) { sounds.erase(sound); }
 std::unique_ptr<AudioChannel> MixerAudio::CreateChannel() { return std::make_unique<Channel>(*this); }
 
 void MixerAudio::SetPaused(bool paused) {
-  if (!isOpen) return;
+  if (!isOpen || paused == std::exchange(isPaused, paused)) return;
   constexpr int kAllEffects = -1;
   if (paused) {
     Mix_Pause(kAllEffects);

@@ -44,6 +44,7 @@ class MixerAudio : public Audio {
   void Silence(int voice);
 
   bool isOpen = false;
+  bool isPaused = false;
   std::unordered_map<SoundId, std::shared_ptr<Sound>> sounds;
   std::array<Voice, kEffectVoices + 1> voices;
   uint32_t lastId = 0;

@@ -19,6 +19,8 @@ struct Bitmap {
   int pitch() const { return size.x * static_cast<int>(sizeof(uint32_t)); }
 
   void MakeGrey();
+  // Narrows `shownRows` to those that are not wholly transparent.
+  void FindShownRows();
   // A copy with the outermost pixels repeated once all round, so that filtering at the edge never reaches a neighbour
   // in an atlas.
   Bitmap Padded() const;
@@ -26,6 +28,8 @@ struct Bitmap {
   PixelSize size{0, 0};
   // Where the image's own box lies in the bitmap, in pixels from the top left corner.
   Rect content;
+  // From the top of the image (0) to its bottom (1): outside these there is nothing to draw.
+  Vec2 shownRows{0, 1};
   std::vector<uint32_t> pixels;
 };
 

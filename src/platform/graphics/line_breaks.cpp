@@ -9,8 +9,8 @@
 namespace ilyra {
 namespace {
 
-// A text laid out again in exactly its own width must not wrap over a rounding error.
-constexpr float kWidthTolerance = 0.01f;
+// A text laid out again in its own width, rounded to whole units, must not wrap.
+constexpr float kWidthTolerance = 0.5f;
 
 bool IsSpace(char32_t character) { return character == U' ' || character == U'\t' || character == U'\u3000'; }
 bool IsHangul(char32_t character) { return g_unichar_get_script(character) == G_UNICODE_SCRIPT_HANGUL; }

@@ -36,6 +36,21 @@ float SnapToRows(const std::array<Vec2, 4>& corners, const Rect& pixels) {
   return std::floor(offset + 0.5f + kNudge) - offset;
 }
 
+// Cuts an upright part of an image down to the rows that show anything; false when none is left. Much of a layer of
+// scenery is empty, and without a graphics card an empty pixel costs as much as any other.
+bool TrimToRows(std::array<Vertex, 4>& corners, Vec2 rows) {
+  const float top = corners[0].uv.y, bottom = corners[3].uv.y;
+  const bool isUpright = top < bottom && corners[1].uv.y == top && corners[2].uv.y == bottom;
+  if (!isUpright || (rows[0] <= top && rows[1] >= bottom)) return true;
+  const float from = Clamp01((rows[0] - top) / (bottom - top)), to = Clamp01((rows[1] - top) / (bottom - top));
+  const auto between = [](const Vertex& a, const Vertex& b, float t) {
+    return Vertex{Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.color, b.color, t)};
+  };
+  corners = {between(corners[0], corners[3], from), between(corners[1], corners[2], from),
+             between(corners[1], corners[2], to), between(corners[0], corners[3], to)};
+  return from < to;
+}
+
 void Clear(SDL_Renderer* sdl) {
   SDL_SetRenderDrawColor(sdl, ToByte(kBarColor.r), ToByte(kBarColor.g), ToByte(kBarColor.b), SDL_ALPHA_OPAQUE);
   SDL_RenderClear(sdl);
@@ -106,17 +121,19 @@ void Renderer::AddQuad(const Quad& quad) {
   if (IsInvisible(quad)) return;
   const auto [slot, isGlyph] = FindTexture(quad);
   if (!slot && quad.paint.image != ImageId::Solid) return;
+  std::array<Vertex, 4> shown = quad.corners;
+  if (slot && !TrimToRows(shown, slot->shownRows)) return;
 
   const TextureAtlas::Page* page = slot ? slot->page.get() : batchPage ? batchPage : &textures.plainPage();
   if (page != batchPage) Flush();
   batchPage = page;
 
   std::array<Vec2, 4> corners;
-  for (size_t i = 0; i < corners.size(); ++i) corners[i] = letterbox.ToArea(quad.corners[i].position);
+  for (size_t i = 0; i < corners.size(); ++i) corners[i] = letterbox.ToArea(shown[i].position);
   const float snap = isGlyph ? SnapToRows(corners, slot->pixels) : 0;
   const Rect uv = slot ? slot->uv : Rect{page->whiteUv, page->whiteUv};
   for (size_t i = 0; i < corners.size(); ++i) {
-    const Vertex& corner = quad.corners[i];
+    const Vertex& corner = shown[i];
     vertices.push_back(
         {{corners[i].x, corners[i].y + snap},
          Premultiply(corner.color, quad.paint.blend),

@@ -8,6 +8,8 @@
 
 namespace ilyra {
 
+class Offscreen;
+
 // Draws frames without a display. SDL and OpenGL are not started before the first one. Failures are thrown as
 // `std::runtime_error`.
 class Screenshots {
@@ -23,8 +25,6 @@ class Screenshots {
   int drawCalls() const;
 
  private:
-  struct Offscreen;
-
   const ImageStore& images;
   std::unique_ptr<Offscreen> offscreen;
 };

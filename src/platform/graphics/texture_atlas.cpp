@@ -24,6 +24,7 @@ TextureAtlas::Slot::Slot(std::shared_ptr<Page> onPage, PixelSize corner, const B
     : page(std::move(onPage)),
       pixels{bitmap.content.min + Vec2(corner), bitmap.content.max + Vec2(corner)},
       uv{pixels.min / page->size, pixels.max / page->size},
+      shownRows(bitmap.shownRows),
       corner(corner),
       size(bitmap.size) {
   Upload(page->texture.get(), corner, bitmap);

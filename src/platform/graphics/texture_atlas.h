@@ -32,6 +32,7 @@ class TextureAtlas {
     // The bitmap's `content`, in pixels and as a fraction of the page.
     const Rect pixels;
     const Rect uv;
+    const Vec2 shownRows;
 
    private:
     PixelSize corner;

@@ -33,6 +33,7 @@ Bitmap Rasterise(const ImageSource& source, int step, bool grey, float density) 
   const float scale = density * std::exp2(static_cast<float>(step) / 2);
   Bitmap bitmap = source.Rasterise(std::min(scale, kLongestSidePixels / std::max(source.size.x, source.size.y)));
   if (grey) bitmap.MakeGrey();
+  if (source.kind == ImageKind::Picture) bitmap.FindShownRows();
   return bitmap.Padded();
 }
 
