@@ -65,6 +65,12 @@ TEST_F(RendererTest, EdgesStaySharpInALargerWindowAndWhenEnlarged) {
   }
 }
 
+TEST_F(RendererTest, LeavingOutEmptyRowsMovesNothing) {
+  list.AddRect({}, {{0, 0}, {100, 100}}, {Picture("<rect y='30' width='100' height='20' fill='red'/>")}, {});
+  const Bitmap shot = shots.Take(list);
+  for (int y = 1; y <= 100; ++y) EXPECT_EQ(At(shot, {50, y}), y > 50 && y <= 70 ? kRed : kBlack) << y;
+}
+
 TEST_F(RendererTest, BlurSoftensOnlyWhatWasDrawnBeforeIt) {
   list.AddRect({}, {{-360, 0}, {0, 640}}, {}, {});
   list.BlurDrawn(12);
