@@ -1,3 +1,6 @@
+#include "engine/animation/animator.h"
+#include "engine/animation/particle_system.h"
+#include "engine/animation/rig.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/text.h"
@@ -14,6 +17,7 @@
 namespace ilyra {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
+  registry.Add<Animator, ParticleSystem, Rig>();
   registry.Add<AudioSource, Camera, Image, Sprite, Text>();
   registry.Add<Button, Dropdown, InputField, ScrollView, Slider>();
   registry.Add<CanvasGroup, Mask, GridLayout, HorizontalLayout, VerticalLayout>();

@@ -1,0 +1,66 @@
+#include "engine/animation/rig.h"
+
+#include "engine/render/draw_list.h"
+#include "engine/scene/declare.h"
+
+namespace ilyra {
+
+ILYRA_DECLARE(Rig) {
+  FIELD(sheet);
+  FIELD(palette);
+  FIELD(skin);
+  FIELD(alpha);
+  FIELD(flash);
+  FIELD(flipX);
+  FIELD(grey);
+  COPIED_FIELD(figure);
+  COPIED_FIELD(joints);
+}
+
+void Rig::OnLoaded(LoadContext& context) {
+  figure = std::make_shared<const RigSheet>(RigSheet::Load(sheet, palette));
+  joints.resize(figure->parts.size());
+  for (const size_t index : figure->parentsFirst) {
+    const RigSheet::Part& part = figure->parts[index];
+    Object& joint = Object::Create(part.name, part.parent ? joints[*part.parent].get() : &object());
+    joint.anchorMin = joint.anchorMax = joint.parent()->pivot;
+    joint.position = part.position;
+    joint.SetActive(!part.isHidden);
+    joints[index] = &joint;
+    if (part.picture) context.DependOn(Asset(part.picture));
+  }
+}
+
+bool Rig::HasSkin(std::string_view name) const {
+  return figure && std::ranges::count(figure->parts, name, &RigSheet::Part::skin) > 0;
+}
+
+void Rig::PlaceParts(const Affine& root) const {
+  places.assign(joints.size(), std::nullopt);
+  for (const size_t index : figure->parentsFirst) {
+    const auto parent = figure->parts[index].parent;
+    const Object* joint = joints[index];
+    if (!joint || !joint->IsActive() || (parent && !places[*parent])) continue;
+    places[index] = (parent ? *places[*parent] : root) * Affine::From(joint->position, joint->rotation, joint->scale);
+  }
+}
+
+void Rig::Draw(DrawList& list, const Appearance& appearance) const {
+  const Color tint = (color * appearance.tint).Faded(Clamp01(alpha));
+  if (!figure || tint.a <= 0) return;
+  PlaceParts(appearance.transform * Affine::From({0, 0}, 0, {flipX ? -1 : 1, 1}));
+
+  // A flash adds each part to itself; more than once, so that middle tones get close to white.
+  constexpr int kFlashPasses = 2;
+  const Color glare = Color().WithAlpha(tint.a * Clamp01(flash));
+  for (size_t i = 0; i < places.size(); ++i) {
+    const RigSheet::Part& part = figure->parts[i];
+    if (!places[i] || !part.picture || (!part.skin.empty() && part.skin != skin)) continue;
+    Paint paint{part.picture->image, part.isAdditive ? Blend::Add : Blend::Normal, grey || appearance.grey};
+    list.AddRect(*places[i], part.box, paint, tint);
+    paint.blend = Blend::Add;
+    for (int pass = 0; pass < kFlashPasses && glare.a > 0; ++pass) list.AddRect(*places[i], part.box, paint, glare);
+  }
+}
+
+}  // namespace ilyra
