@@ -18,7 +18,10 @@ Bitmap Screenshots::Take(const DrawList& list, PixelSize size) {
 }
 
 void Screenshots::Save(const DrawList& list, const std::filesystem::path& png, PixelSize size) {
-  Bitmap bitmap = Take(list, size);
+  SavePng(Take(list, size), png);
+}
+
+void Screenshots::SavePng(Bitmap bitmap, const std::filesystem::path& png) {
   const cairo_status_t status = cairo_surface_write_to_png(cairo_get_target(PaintInto(bitmap).get()), png.c_str());
   if (status != CAIRO_STATUS_SUCCESS) {
     throw std::runtime_error(fmt::format("{} could not be written: {}", png.string(), cairo_status_to_string(status)));

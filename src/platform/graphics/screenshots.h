@@ -20,6 +20,7 @@ class Screenshots {
   // The frame as a window of that size would show it once every image has been rasterised.
   Bitmap Take(const DrawList& list, PixelSize size = kCanvasSize);
   void Save(const DrawList& list, const std::filesystem::path& png, PixelSize size = kCanvasSize);
+  static void SavePng(Bitmap bitmap, const std::filesystem::path& png);
 
   // Of the last frame.
   int drawCalls() const;
