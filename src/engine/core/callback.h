@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <type_traits>
 
 #include "engine/core/ref.h"
@@ -36,31 +37,36 @@ class Callback {
 
   template <std::derived_from<Tracked> Owner, class Result, class Class, class... Params>
   Callback(Owner* owner, Result (Class::*method)(Params...))
-      : ownerLife(owner->lifetime()),
-        method(method),
-        function([owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); }) {}
+      : Callback(
+            owner, [owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); }, MethodId(method)) {
+  }
 
-  template <std::invocable<Args...> Function>
-  Callback(const Tracked* owner, Function function) : ownerLife(owner->lifetime()), function(std::move(function)) {}
+  // `method` is for a closure that only adapts a method of the owner.
+  template <std::invocable<Args...> Closure>
+  Callback(const Tracked* owner, Closure closure, MethodId method = {})
+      : ownerLife(owner->lifetime()), method(method), function(std::make_shared<const Function>(std::move(closure))) {}
 
   // Whether a call would do anything.
   explicit operator bool() const { return ownerLife.IsAlive(); }
-  bool IsOrphaned() const { return ownerLife.HasEnded(); }
+  // Whether it was given one, even if that is gone by now.
+  bool HasOwner() const { return function != nullptr; }
 
   void operator()(Args... args) const {
     if (!ownerLife.IsAlive()) return;
-    // A copy runs, since a handler may well replace or drop the callback that called it.
+    // Held for the call, since a handler may well replace or drop the callback that called it.
     const auto running = function;
-    running(std::forward<Args>(args)...);
+    (*running)(std::forward<Args>(args)...);
   }
 
   // Callbacks are equal when they name the same method of the same owner; closures of one owner count as equal.
   bool operator==(const Callback& other) const { return ownerLife == other.ownerLife && method == other.method; }
 
  private:
+  using Function = std::function<void(Args...)>;
+
   Lifetime ownerLife;
   MethodId method;
-  std::function<void(Args...)> function;
+  std::shared_ptr<const Function> function;
 };
 
 }  // namespace ilyra

@@ -89,11 +89,27 @@ bool Substitute(ContentAttribute& attribute, const Parameters& parameters) {
   return true;
 }
 
+// An element with with="name" stays only if that parameter has a value, one with without="name" only if it has none.
+bool TakeCondition(ContentNode& node, const Parameters& parameters) {
+  for (const auto& [placeholder, value] : parameters) {
+    for (const std::string_view condition : {"with", "without"}) {
+      if (node.Get(condition) != std::string_view(placeholder).substr(1)) continue;
+      if (value.has_value() != (condition == "with")) return false;
+      node.Erase(condition);
+    }
+  }
+  return true;
+}
+
 void Substitute(ContentNode& node, const Parameters& parameters) {
   for (ContentAttribute& attribute : std::exchange(node.attributes, {})) {
     if (Substitute(attribute, parameters)) node.attributes.push_back(std::move(attribute));
   }
-  for (ContentNode& child : node.children) Substitute(child, parameters);
+  for (ContentNode& child : std::exchange(node.children, {})) {
+    if (!TakeCondition(child, parameters)) continue;
+    Substitute(child, parameters);
+    node.children.push_back(std::move(child));
+  }
 }
 
 ContentNode* FindObject(ContentNode& parent, std::string_view path) {

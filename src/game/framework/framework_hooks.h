@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/service.h"
+
+namespace ilyra {
+
+// What the framework needs of the layers above it. Start-up fills these; until then they do nothing.
+struct FrameworkHooks : Service<FrameworkHooks> {
+  // Whether a tutorial step other than the rating prompt is running.
+  std::function<bool()> isDoingTutorial = [] { return false; };
+  // Writes the player record to the save file, without its backup.
+  std::function<void()> saveRecord = [] {};
+};
+
+}  // namespace ilyra

@@ -1,0 +1,101 @@
+#include "game/framework/localization/localization_manager.h"
+
+#include "engine/host/host.h"
+#include "engine/render/text.h"
+#include "engine/scene/declare.h"
+#include "game/framework/events/event_manager.h"
+#include "game/framework/tables/localization_table.h"
+#include "game/framework/tables/table_manager.h"
+
+namespace ilyra {
+namespace {
+
+constexpr std::string_view kLanguageKey = "LocalizationManager.language";
+
+struct LanguageInfo {
+  std::string LocalizationData::*column;
+  std::string_view tag;
+};
+
+const LanguageInfo& InfoOf(Language language) {
+  static constexpr LanguageInfo kInfo[kLanguageCount] = {
+      {&LocalizationData::chinese_tw, "zh-TW"}, {&LocalizationData::chinese_cn, "zh-CN"},
+      {&LocalizationData::japanese, "ja"},      {&LocalizationData::english, "en"},
+      {&LocalizationData::korean, "ko"},        {&LocalizationData::spanish, "es"}};
+  const int index = static_cast<int>(language);
+  return kInfo[index >= 0 && index < kLanguageCount ? index : static_cast<int>(Language::English)];
+}
+
+}  // namespace
+
+Language LanguageOfLocale(std::string_view locale) {
+  const std::string name = ReplaceAll(ToLower(locale.substr(0, locale.find_first_of(".@"))), "-", "_");
+  const std::string_view language = Split(name, '_').front();
+  if (name == "zh_cn" || name == "zh_sg" || name.starts_with("zh_hans")) return Language::Chinese_CN;
+  if (language == "zh") return Language::Chinese_TW;
+  if (language == "ja") return Language::Japanese;
+  if (language == "ko") return Language::Korean;
+  if (language == "es") return Language::Spanish;
+  return Language::English;
+}
+
+ILYRA_DECLARE(LocalizationManager) { FIELD(CurrentLanguage); }
+
+void LocalizationManager::OnCreated() {
+  Text::SetLanguage(InfoOf(GetSystemDefaultLanguage()).tag);
+  StartRoutine(StartLoadTable());
+}
+
+Language LocalizationManager::GetSystemDefaultLanguage() {
+  std::string_view source = "specified";
+  if (CurrentLanguage == Language::Default && host().settings.HasKey(kLanguageKey)) {
+    source = "player setting";
+    CurrentLanguage = static_cast<Language>(host().settings.GetInt(kLanguageKey, static_cast<int>(Language::Default)));
+  } else if (CurrentLanguage == Language::Default) {
+    source = "system";
+    CurrentLanguage = LanguageOfLocale(host().device.facts().locale);
+  }
+  Log::Info("use {} language, currentLanguage={}", source, EnumName(CurrentLanguage));
+  return CurrentLanguage;
+}
+
+Routine LocalizationManager::StartLoadTable() {
+  co_await TableManager::instance().StartLoadTable<LocalizationTable>();
+  localizationTable = LoadedTable<LocalizationTable>();
+  IsInitialized = localizationTable != nullptr;
+  hasFailed = !IsInitialized;
+}
+
+std::string LocalizationManager::GetString(std::string_view id, bool formatted) const {
+  if (!IsInitialized) Log::Warning("LocalizationManager is not initialized");
+  const LocalizationData* row = IsInitialized ? localizationTable->Find(std::string(id)) : nullptr;
+  return row ? FormatString(row->*InfoOf(CurrentLanguage).column, formatted) : std::string(id);
+}
+
+std::string LocalizationManager::FormatString(std::string_view str, bool formatted) {
+  return formatted ? ReplaceAll(str, "\\n", "\n") : std::string(str);
+}
+
+void LocalizationManager::SetLanguage(Language lang) {
+  CurrentLanguage = lang;
+  host().settings.SetInt(kLanguageKey, static_cast<int>(lang));
+  Text::SetLanguage(InfoOf(lang).tag);
+  SendEvent(EventID::UpdateLocalizationText);
+}
+
+std::string FillPattern(std::string_view pattern, fmt::format_args values) {
+  try {
+    return fmt::vformat(pattern, values);
+  } catch (const std::runtime_error& error) {
+    Log::Error("Format: {} in \"{}\"", error.what(), pattern);
+    return std::string(pattern);
+  }
+}
+
+std::string GroupDigits(int64_t number) {
+  std::string digits = std::to_string(number);
+  for (auto place = std::ssize(digits) - 3; place > (number < 0 ? 1 : 0); place -= 3) digits.insert(place, ",");
+  return digits;
+}
+
+}  // namespace ilyra

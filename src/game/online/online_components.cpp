@@ -1,0 +1,7 @@
+#include "game/online/online_components.h"
+
+namespace ilyra {
+
+void RegisterOnlineComponents(ComponentRegistry& registry) { registry.Add<>(); }
+
+}  // namespace ilyra

@@ -1,0 +1,7 @@
+#include "game/story/story_components.h"
+
+namespace ilyra {
+
+void RegisterStoryComponents(ComponentRegistry& registry) { registry.Add<>(); }
+
+}  // namespace ilyra
