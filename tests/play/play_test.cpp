@@ -1,0 +1,91 @@
+// Runs the driver's real executable.
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "platform/common/file_operations.h"
+#include "platform/common/temporary_folder.h"
+
+namespace ilyra {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+struct Outcome {
+  int status;
+  std::string output;
+
+  std::string_view Ending() const {
+    constexpr size_t kLength = 8000;
+    return std::string_view(output).substr(output.size() - std::min(output.size(), kLength));
+  }
+};
+
+Outcome Shell(std::string_view command) {
+  const TemporaryFolder folder;
+  const std::string output = folder.path() / "output";
+  const int status =
+      std::system(fmt::format("export ILYRA_PLAY='{}'; ({}) >'{}' 2>&1", ILYRA_PLAY, command, output).c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(output).value_or("")};
+}
+
+Outcome Drive(std::string_view steps, std::string_view options = "") {
+  return Shell(fmt::format(R"(printf '{}' | "$ILYRA_PLAY" {} -)", steps, options));
+}
+
+class PlayScript : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(PlayScript, Passes) {
+  const Outcome outcome = Shell(fmt::format("tools/play.sh 'tests/play/{}'", GetParam()));
+  EXPECT_EQ(outcome.status, 0) << outcome.Ending();
+}
+
+INSTANTIATE_TEST_SUITE_P(All, PlayScript, testing::ValuesIn(Words(ILYRA_PLAY_SCRIPTS)), [](const auto& info) {
+  std::string name(info.param.substr(0, info.param.rfind('.')));
+  std::ranges::replace_if(
+      name, [](unsigned char c) { return !std::isalnum(c); }, '_');
+  return name;
+});
+
+TEST(PlayScripts, FailOnAFailedStepAndOnAnErrorThatTheyDoNotAllow) {
+  const TemporaryFolder folder;
+  ASSERT_FALSE(ReplaceFile(folder.path() / "clash/a.json", ""));
+  ASSERT_FALSE(ReplaceFile(folder.path() / "clash/a.txt", ""));
+  const struct {
+    const char* script;
+    int status;
+  } cases[] = {{"tap \"nothing\"", 1},
+               {"# content: clash\nwait 0", 1},
+               {"# content: clash\n# allow: share a resource path\nwait 0", 0}};
+  for (const auto& c : cases) {
+    const std::string script = folder.path() / "case.play";
+    ASSERT_FALSE(ReplaceFile(script, c.script));
+    EXPECT_EQ(Shell(fmt::format("tools/play.sh '{}'", script)).status, c.status) << c.script;
+  }
+}
+
+TEST(IlyraPlay, TellsAFailedStepFromBadUsage) {
+  const Outcome failed = Drive(R"(wait 1\ntap "nothing")");
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_THAT(failed.output, AllOf(HasSubstr("stdin:2"), HasSubstr("open screens:"), HasSubstr("visible texts:")));
+
+  EXPECT_EQ(Drive("jump").status, 2);
+  for (const char* options : {"--speed 2", "--seed x", "--content missing", "--config missing.json"}) {
+    EXPECT_EQ(Drive("wait 0", options).status, 2) << options;
+  }
+}
+
+TEST(IlyraPlay, TheSameScriptAndSeedGiveTheSameOutput) {
+  constexpr std::string_view kSteps = R"(wait 15\nrepeat 10\nmonkey 20\ntexts\ncontrols\nend)";
+  const Outcome first = Drive(kSteps, "--seed 7");
+  ASSERT_EQ(first.status, 0) << first.Ending();
+  EXPECT_THAT(first.output, HasSubstr("H sound "));
+  EXPECT_EQ(Drive(kSteps, "--seed 7").output, first.output);
+}
+
+}  // namespace
+}  // namespace ilyra
