@@ -11,7 +11,8 @@ namespace fs = std::filesystem;
 // Left to itself, SDL would fall back on a driver that shows nothing.
 const char* DisplayDrivers() {
   const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
-  return chosen && *chosen ? chosen : "x11,wayland";
+  if (chosen && *chosen) return chosen;
+  return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
 }
 
 // Taking the lock makes the data folder, so what else could stop the game is looked at first.

@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <set>
+
+#include "engine/core/strings.h"
+#include "platform/common/locations.h"
+#include "platform/common/owned_handle.h"
+#include "platform/desktop/child_process.h"
+#include "platform/desktop/patience.h"
+
+// Last, since these define macros with everyday names.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace ilyra {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+// The game's own executable on a virtual display.
+class RealGame : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Eventually([&] {
+      const std::string output = server.Output();
+      for (const std::string_view line : Split(output, '\n')) {
+        if (output.ends_with('\n') && ParseNumber<int>(line)) displayName = ":" + std::string(line);
+      }
+      return !displayName.empty();
+    })) << server.Output();
+    display.reset(XOpenDisplay(displayName.c_str()));
+    ASSERT_TRUE(display);
+  }
+
+  std::vector<std::string> Command(std::vector<std::string> options = {}) const {
+    options.insert(options.begin(), {"env", "-i", "DISPLAY=" + displayName, "SDL_AUDIODRIVER=dummy",
+                                     "HOME=" + home.path().string(), ExecutableFolder() / "ilyra", "--data", data});
+    return options;
+  }
+
+  // More than a cleared window or a plain backdrop has.
+  bool ShowsAPicture() const {
+    constexpr size_t kEnoughColors = 50;
+    XImage* screen =
+        XGetImage(display.get(), DefaultRootWindow(display.get()), 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
+    std::set<unsigned long> colors;
+    for (int y = 0; y < kHeight; y += 2) {
+      for (int x = 0; x < kWidth; x += 2) colors.insert(XGetPixel(screen, x, y));
+    }
+    XDestroyImage(screen);
+    return colors.size() > kEnoughColors;
+  }
+
+  // What a window manager does when the close button is clicked.
+  void CloseWindow() const {
+    ::Window root = 0, parent = 0, *windows = nullptr;
+    unsigned count = 0;
+    XQueryTree(display.get(), DefaultRootWindow(display.get()), &root, &parent, &windows, &count);
+    for (unsigned i = 0; i < count; ++i) {
+      XEvent event{.xclient = {.type = ClientMessage,
+                               .window = windows[i],
+                               .message_type = XInternAtom(display.get(), "WM_PROTOCOLS", False),
+                               .format = 32}};
+      event.xclient.data.l[0] = static_cast<long>(XInternAtom(display.get(), "WM_DELETE_WINDOW", False));
+      XSendEvent(display.get(), windows[i], False, NoEventMask, &event);
+    }
+    XFree(windows);
+    XFlush(display.get());
+  }
+
+  static void ExpectRefusal(const std::vector<std::string>& command, const std::string& reason) {
+    ChildProcess game(command);
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.Output(), HasSubstr(reason));
+    EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
+  }
+
+  static constexpr int kWidth = 800, kHeight = 600;
+  ChildProcess server{{"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "800x600x24"}};
+  std::string displayName;
+  OwnedHandle<Display, XCloseDisplay> display;
+  TemporaryFolder home;
+  const std::filesystem::path data = home.path() / "data";
+};
+
+TEST_F(RealGame, DrawsRefusesASecondCopyAndClosesCleanly) {
+  ChildProcess game(Command());
+  ASSERT_TRUE(Eventually([&] { return ShowsAPicture(); })) << game.Output();
+  ExpectRefusal(Command(), "already running");
+  CloseWindow();
+  EXPECT_EQ(game.Wait(), 0);
+  EXPECT_THAT("\n" + game.Output(), Not(HasSubstr("\nE ")));
+}
+
+TEST_F(RealGame, QuitsInOrderOnASignal) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    ASSERT_TRUE(Eventually([&] { return !ShowsAPicture(); }));
+    ChildProcess game(Command());
+    ASSERT_TRUE(Eventually([&] { return ShowsAPicture(); })) << game.Output();
+    game.Signal(signal);
+    EXPECT_EQ(game.Wait(), 0) << game.Output();
+  }
+}
+
+TEST_F(RealGame, SaysInOneLineWhyItCannotStartAndTouchesNothing) {
+  ExpectRefusal(Command({"--content", home.path() / "absent"}), "content folder");
+  ExpectRefusal(Command({"--config", home.path() / "absent.json"}), "configuration");
+  displayName = "";
+  ExpectRefusal(Command(), "No display");
+  EXPECT_FALSE(std::filesystem::exists(data));
+}
+
+}  // namespace
+}  // namespace ilyra
