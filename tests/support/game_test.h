@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/startup/game.h"
+#include "play/bare_game.h"
 #include "support/headless_test.h"
 
 namespace ilyra {
@@ -13,6 +14,11 @@ class GameTest : public HeadlessTest {
 
   // Launches the game and runs no frame yet. One that is running quits first, which makes it a restart.
   void Start(uint64_t seed = kSeed) { Attach(game.emplace(headless.host(), seed).engine()); }
+  // The same with an empty scene, run until the texts and the start-up tables are loaded.
+  void StartWithoutScene(uint64_t seed = kSeed) {
+    Attach(game.emplace(headless.host(), seed, "").engine());
+    play::LoadTextsAndTables(player());
+  }
 
   std::optional<Game> game;
 };

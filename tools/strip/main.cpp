@@ -2,11 +2,10 @@
 #include <numeric>
 
 #include "engine/animation/animator.h"
-#include "engine/core/strings.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
-#include "engine/scene/engine.h"
-#include "platform/headless/headless_host.h"
+#include "game/startup/game.h"
+#include "play/bare_game.h"
 #include "strip/strip.h"
 
 namespace ilyra {
@@ -65,11 +64,16 @@ void Run(const Request& request) {
   if (!ground) throw std::runtime_error(request.ground + " is no colour");
   const LogListener warnings(PrintWarning);
   HeadlessHost headless(request.host);
-  Engine engine(headless.host(), {}, /*seed=*/1);
+  Game game(headless.host(), /*seed=*/1, /*firstScene=*/"");
+  Engine& engine = game.engine();
+  play::Player player(headless, engine);
+  play::LoadTextsAndTables(player);
 
   Object& subject = Show(request.path);
   subject.SetActive(true);
   EnsureCamera();
+  // Components start first, so that none of them takes the clip away again.
+  engine.Step(0);
   const float clipLength = StartAnimation(subject, request, engine);
   const float seconds = request.seconds.value_or(request.frames == 1 ? 0 : clipLength > 0 ? clipLength : 1);
 
