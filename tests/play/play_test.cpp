@@ -69,9 +69,10 @@ TEST(PlayScripts, FailOnAFailedStepAndOnAnErrorThatTheyDoNotAllow) {
 }
 
 TEST(IlyraPlay, TellsAFailedStepFromBadUsage) {
-  const Outcome failed = Drive(R"(wait 1\ntap "nothing")");
+  const Outcome failed = Drive(R"(until "ui_firstloading"\ntap "nothing")");
   EXPECT_EQ(failed.status, 1);
-  EXPECT_THAT(failed.output, AllOf(HasSubstr("stdin:2"), HasSubstr("open screens:"), HasSubstr("visible texts:")));
+  EXPECT_THAT(failed.output,
+              AllOf(HasSubstr("stdin:2"), HasSubstr("open screens: ui_firstloading"), HasSubstr("visible texts:")));
 
   EXPECT_EQ(Drive("jump").status, 2);
   for (const char* options : {"--speed 2", "--seed x", "--content missing", "--config missing.json"}) {

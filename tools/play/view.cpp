@@ -6,7 +6,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/render/text.h"
-#include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/pointer_router.h"
 
 namespace ilyra::play {
@@ -160,9 +160,10 @@ std::vector<ControlSighting> View::TappableControls() const {
 
 std::vector<std::string> View::OpenScreens() {
   std::vector<std::string> names;
-  for (const Component* component : Object::FindAllComponents<Component>()) {
-    if (component->object().GetComponent(kScreenClass) == component) names.push_back(component->object().name);
-  }
+  World::current().root().Walk(/*includeInactive=*/false, [&](const Object& object) {
+    if (object.GetComponent(kScreenClass)) names.push_back(object.name);
+    return true;
+  });
   return names;
 }
 
