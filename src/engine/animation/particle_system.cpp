@@ -78,8 +78,10 @@ void ParticleSystem::Stop() {
   for (ParticleSystem* system : object().GetComponentsInChildren<ParticleSystem>()) system->isEmitting = false;
 }
 
-void ParticleSystem::Clear() {
-  for (ParticleSystem* system : object().GetComponentsInChildren<ParticleSystem>()) system->particles.clear();
+bool ParticleSystem::IsAlive() const {
+  return std::ranges::any_of(object().GetComponentsInChildren<ParticleSystem>(), [](const ParticleSystem* system) {
+    return (system->isEmitting && system->picture) || !system->particles.empty();
+  });
 }
 
 void ParticleSystem::OnEnable() {

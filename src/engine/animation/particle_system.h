@@ -30,7 +30,8 @@ class ParticleSystem : public Graphic {
   void Play();
   // Ends the emission and lets the living particles finish.
   void Stop();
-  void Clear();
+  // Whether this system or one below it still emits or has particles.
+  bool IsAlive() const;
   // Of this system alone.
   bool IsEmitting() const { return isEmitting; }
   size_t ParticleCount() const { return particles.size(); }

@@ -49,4 +49,8 @@ Vec2 Camera::CanvasToWorld(Vec2 canvas, int layer) { return ViewOfLayer(layer).I
 
 Affine Camera::View() const { return Affine::From({0, 0}, 0, {zoom, zoom}) * object().WorldTransform().Inverse(); }
 
+ILYRA_DECLARE(PinnedToView) {}
+
+void PinnedToView::Affect(Appearance& appearance) const { appearance.transform = object().TransformIn(kCanvasRect); }
+
 }  // namespace ilyra

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/geometry.h"
-#include "engine/scene/component.h"
+#include "engine/render/visual.h"
 
 namespace ilyra {
 
@@ -31,6 +31,14 @@ class Camera : public Component {
 
  private:
   void Awake() override;
+};
+
+// Draws its object at its own position on the canvas, wherever its ancestors and its camera are: a sky, say.
+class PinnedToView : public Visual {
+  ILYRA_COMPONENT(PinnedToView, Visual);
+
+ public:
+  void Affect(Appearance& appearance) const override;
 };
 
 }  // namespace ilyra

@@ -2,6 +2,7 @@
 #include "engine/animation/particle_system.h"
 #include "engine/animation/rig.h"
 #include "engine/render/camera.h"
+#include "engine/render/endless_picture.h"
 #include "engine/render/image.h"
 #include "engine/render/text.h"
 #include "engine/scene/audio_source.h"
@@ -18,7 +19,7 @@ namespace ilyra {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<Animator, ParticleSystem, Rig>();
-  registry.Add<AudioSource, Camera, Image, Sprite, Text>();
+  registry.Add<AudioSource, Camera, EndlessPicture, Image, PinnedToView, Sprite, Text>();
   registry.Add<Button, Dropdown, InputField, ScrollView, Slider>();
   registry.Add<CanvasGroup, Mask, GridLayout, HorizontalLayout, VerticalLayout>();
 }

@@ -1,7 +1,9 @@
 #include "game/combat/combat_components.h"
 
+#include "game/combat/effects/effect_components.h"
+
 namespace ilyra {
 
-void RegisterCombatComponents(ComponentRegistry& registry) { registry.Add<>(); }
+void RegisterCombatComponents(ComponentRegistry& registry) { RegisterEffectComponents(registry); }
 
 }  // namespace ilyra
