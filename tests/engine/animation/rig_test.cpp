@@ -1,0 +1,51 @@
+#include "engine/animation/rig.h"
+
+#include "engine/render/draw_list.h"
+#include "support/engine_test.h"
+
+namespace ilyra {
+namespace {
+
+class RigTest : public EngineTest {
+ protected:
+  RigTest() {
+    AddFile("Test/sheet.svg", R"(
+        <svg xmlns="http://www.w3.org/2000/svg" width="200" height="200" viewBox="0 0 200 200" data-origin="100 200">
+          <g id="tail" data-parent="body" data-joint="120 150"><rect x="120" y="140" width="60" height="20"/></g>
+          <g id="body" data-joint="100 150"><rect x="80" y="100" width="40" height="100" fill="#112233"/></g>
+          <g id="hat" data-parent="body" data-skin="fire"><rect x="90" y="80" width="20" height="20"/></g>
+        </svg>)");
+  }
+
+  std::vector<Quad> Drawn() {
+    DrawList list;
+    engine.Draw(list);
+    return list.quads();
+  }
+  static Vec2 Center(const Quad& quad) { return (quad.corners[0].position + quad.corners[2].position) / 2.0f; }
+};
+
+TEST_F(RigTest, PartsAreDrawnInTheSheetsOrderAndFollowTheirJoints) {
+  Rig& rig = *Spawn(R"(<Object><Rig sheet="Test/sheet"/></Object>)").GetComponent<Rig>();
+  ASSERT_EQ(Drawn().size(), 2);
+  EXPECT_LT(Length(Center(Drawn()[0]) - Vec2(50, 50)), 1);
+  Find("body").rotation = 90;
+  EXPECT_LT(Length(Center(Drawn()[0]) - Vec2(0, 100)), 1);
+
+  rig.SetSkin("fire");
+  EXPECT_EQ(Drawn().size(), 3);
+  Find("body").SetActive(false);
+  EXPECT_TRUE(Drawn().empty());
+}
+
+TEST_F(RigTest, OnlyRigsOfOnePaletteSharePictures) {
+  Spawn(R"(<Object><Rig sheet="Test/sheet"/></Object>)");
+  Spawn(R"(<Object><Rig sheet="Test/sheet"/></Object>)");
+  Spawn(R"(<Object><Rig sheet="Test/sheet" palette="#112233=#445566"/></Object>)");
+  const std::vector<Quad> quads = Drawn();
+  EXPECT_EQ(quads.at(1).paint.image, quads.at(3).paint.image);
+  EXPECT_NE(quads.at(1).paint.image, quads.at(5).paint.image);
+}
+
+}  // namespace
+}  // namespace ilyra
