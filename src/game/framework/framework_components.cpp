@@ -7,6 +7,7 @@
 #include "game/framework/scenes/scene_manager.h"
 #include "game/framework/screens/ui_manager.h"
 #include "game/framework/sound/sound_manager.h"
+#include "game/framework/utility/developer_panels.h"
 
 namespace ilyra {
 
@@ -16,6 +17,7 @@ void RegisterFrameworkComponents(ComponentRegistry& registry) {
   registry.Add<SceneManager, LoadingUI, FirstLoadingUI>();
   registry.Add<UIManager, IlyraUIBase>();
   registry.Add<SoundManager>();
+  registry.Add<DebugManager, TestCanvas, TestFocus>();
 }
 
 }  // namespace ilyra

@@ -28,7 +28,7 @@ EventCallBack EventHandler(Owner* owner, void (Class::*method)(Params...)) {
   if constexpr ((std::is_same_v<Params, const EventArgs&> || ...)) {
     return {owner, method};
   } else {
-    const auto unpacking = [ owner, method ]<size_t... I>(std::index_sequence<I...>) {
+    const auto unpacking = [owner, method]<size_t... I>(std::index_sequence<I...>) {
       return [owner, method]([[maybe_unused]] const EventArgs& args) {
         (owner->*method)(args.Get<std::remove_cvref_t<Params>>(I)...);
       };
