@@ -1,5 +1,7 @@
 #include "engine/core/strings.h"
 
+#include <fmt/core.h>
+
 #include <bit>
 
 namespace ilyra {
@@ -67,6 +69,19 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     text.remove_prefix(at + from.size());
   }
   return result.append(text);
+}
+
+std::string PercentEncode(std::string_view text) {
+  constexpr std::string_view kUnreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+  std::string result;
+  for (const char c : text) {
+    if (kUnreserved.find(c) != std::string_view::npos) {
+      result += c;
+    } else {
+      result += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+  }
+  return result;
 }
 
 std::u32string DecodeUtf8(std::string_view text) {

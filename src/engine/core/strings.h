@@ -16,6 +16,8 @@ std::vector<std::string_view> Words(std::string_view text);
 // Lowers ASCII letters only.
 std::string ToLower(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+// For a segment or a query value of a web address: all but letters, digits and "-._~" becomes %XX.
+std::string PercentEncode(std::string_view text);
 
 // The whole text as a number, whatever the locale. Surrounding white space and a leading plus are allowed.
 template <class T>

@@ -4,10 +4,15 @@
 #include "engine/host/asset_source.h"
 #include "engine/host/audio.h"
 #include "engine/host/clock.h"
+#include "engine/host/cloud.h"
 #include "engine/host/device.h"
 #include "engine/host/files.h"
 #include "engine/host/notifications.h"
+#include "engine/host/rewarded_ads.h"
+#include "engine/host/service_directory.h"
 #include "engine/host/settings.h"
+#include "engine/host/sign_in.h"
+#include "engine/host/social.h"
 #include "engine/host/video.h"
 #include "engine/host/web.h"
 
@@ -35,6 +40,12 @@ struct Host {
   Device& device;
   DebugGui& debugGui;
   Analytics& analytics;
+  RewardedAds& ads;
+  ServiceDirectory& directory;
+  SignInProvider& signIn;
+  CloudAuth& cloudAuth;
+  CloudDatabase& cloudDatabase;
+  Social& social;
 };
 
 // The host of the running game.

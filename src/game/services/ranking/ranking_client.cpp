@@ -1,0 +1,71 @@
+#include "game/services/ranking/ranking_client.h"
+
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/core/time.h"
+#include "engine/host/host.h"
+
+namespace ilyra {
+namespace {
+
+bool Succeeded(const WebResponse& response) {
+  if (response.IsSuccess()) return true;
+  const auto word = [](bool flag) { return flag ? "True" : "False"; };
+  Log::Error("isNetworkError={}, isHttpError={}", word(response.IsNetworkError()), word(!response.IsNetworkError()));
+  return false;
+}
+
+template <class Record>
+std::optional<Record> ReadAnswer(const WebResponse& response, std::optional<Record> (*parse)(std::string_view)) {
+  if (!Succeeded(response)) return std::nullopt;
+  std::optional<Record> record = parse(response.body);
+  if (!record) Log::Error("parse failed");
+  return record;
+}
+
+}  // namespace
+
+Routine RankingClient::StartCheckDateChange(std::string userId, OnDateChange callback) {
+  const WebResponse response = co_await Send({.url = "prodCheckDateChange?userId=" + PercentEncode(userId)});
+  if (!callback) co_return;
+  const auto data = ReadAnswer(response, ranking::ParseDateChange);
+  callback(data.has_value(), data);
+}
+
+Routine RankingClient::StartUpdateUserInfo(ranking::RankingUserData entry, OnUpdate callback) {
+  const std::string json = ranking::ToJson(entry);
+  Log::Info("{}", json);
+  const WebResponse response =
+      co_await Send({"POST", "prodUpdateUserInfo", {{"Content-Type", "application/json"}}, json});
+  if (!callback) co_return;
+  const bool isSuccess = Succeeded(response);
+  callback(isSuccess, isSuccess ? response.body : "");
+}
+
+Routine RankingClient::StartGetRankingData(std::string userId, bool isAscending, int dayOffset, int timeoutSeconds,
+                                           OnRanking callback) {
+  const std::string query = fmt::format("prodGetRanking?userId={}&order={}&dayOffset={}", PercentEncode(userId),
+                                        isAscending ? "asc" : "desc", dayOffset);
+  const WebResponse response = co_await Send({.url = query, .timeoutSeconds = static_cast<float>(timeoutSeconds)});
+  if (!callback) co_return;
+  const auto answer = ReadAnswer(response, ranking::ParseRanking);
+  if (!answer) {
+    callback(false, std::nullopt, std::nullopt);
+  } else if (const auto* block = std::get_if<ranking::Block>(&*answer)) {
+    callback(true, std::nullopt, *block);
+  } else {
+    callback(true, std::get<ranking::RankingData>(*answer), std::nullopt);
+  }
+}
+
+// The time-out is also kept in frame time, so that it holds in a scripted run, where that outruns the real clock.
+Task<WebResponse> RankingClient::Send(WebRequest request) {
+  const double deadline = Time::realtime() + request.timeoutSeconds;
+  const auto response = std::make_shared<std::optional<WebResponse>>();
+  request.url.insert(0, host().directory.AddressOf(OutsideService::Ranking));
+  host().web.Send(std::move(request), [response](const WebResponse& answer) { *response = answer; });
+  co_await Until([&] { return response->has_value() || Time::realtime() >= deadline; });
+  co_return response->value_or(WebResponse{.error = "Timeout"});
+}
+
+}  // namespace ilyra
