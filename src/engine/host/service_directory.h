@@ -4,7 +4,7 @@
 
 namespace ilyra {
 
-enum class OutsideService { SignIn, CloudAuth, CloudDatabase, Ranking };
+enum class OutsideService { CloudAuth, CloudDatabase, Ranking };
 
 class ServiceDirectory {
  public:

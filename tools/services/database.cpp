@@ -1,0 +1,75 @@
+#include "tools/services/database.h"
+
+#include <stdexcept>
+
+namespace ilyra::stand_in {
+namespace {
+
+// How long to wait for another program that has the same file open.
+constexpr int kBusyMilliseconds = 2000;
+
+int Bind(sqlite3_stmt* statement, int index, int64_t number) { return sqlite3_bind_int64(statement, index, number); }
+
+int Bind(sqlite3_stmt* statement, int index, std::string_view text) {
+  // A null pointer would bind NULL.
+  return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+Database::Row ReadRow(sqlite3_stmt* statement) {
+  Database::Row row;
+  for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    row.emplace_back(text ? text : "", sqlite3_column_bytes(statement, column));
+  }
+  return row;
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file) {
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open(file.c_str(), &opened);
+  connection.reset(opened);
+  Check(result == SQLITE_OK);
+  sqlite3_busy_timeout(opened, kBusyMilliseconds);
+  Run("PRAGMA foreign_keys = ON");
+}
+
+std::vector<Database::Row> Database::Run(Sql sql, Values values) {
+  sqlite3_stmt* prepared = nullptr;
+  Check(sqlite3_prepare_v2(connection.get(), sql.text, -1, &prepared, nullptr) == SQLITE_OK);
+  const OwnedHandle<sqlite3_stmt, sqlite3_finalize> statement(prepared);
+  int index = 0;
+  for (const auto& value : values) {
+    Check(std::visit([&](auto plain) { return Bind(prepared, ++index, plain); }, value) == SQLITE_OK);
+  }
+  std::vector<Row> rows;
+  int result = SQLITE_ROW;
+  while ((result = sqlite3_step(prepared)) == SQLITE_ROW) rows.push_back(ReadRow(prepared));
+  Check(result == SQLITE_DONE);
+  return rows;
+}
+
+std::optional<std::string> Database::Find(Sql sql, Values values) {
+  const std::vector<Row> rows = Run(sql, values);
+  return rows.empty() ? std::nullopt : std::optional(rows[0][0]);
+}
+
+void Database::Transact(const std::function<void()>& work) {
+  Run("BEGIN IMMEDIATE");
+  try {
+    work();
+    Run("COMMIT");
+  } catch (...) {
+    // Some failures end the transaction by themselves.
+    if (!sqlite3_get_autocommit(connection.get())) Run("ROLLBACK");
+    throw;
+  }
+}
+
+void Database::Check(bool isFine) const {
+  if (!isFine) throw std::runtime_error(sqlite3_errmsg(connection.get()));
+}
+
+}  // namespace ilyra::stand_in

@@ -1,0 +1,39 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <ctime>
+
+#include "platform/common/file_operations.h"
+#include "tools/services/stand_in.h"
+
+int main(int argc, char** argv) {
+  using namespace ilyra::stand_in;
+  Options options{.file = "services.db", .unixSeconds = [] { return std::time(nullptr); }};
+  std::filesystem::path seedFile;
+  CLI::App app("Serves the cloud save and the ranking on loopback, and prints the configuration that leads to them.");
+  app.add_option("--file", options.file, "The SQLite file")->capture_default_str();
+  app.add_option("--port", options.port, "The port (default: a free one)")->check(CLI::Range(0, 65535));
+  app.add_option("--seed", seedFile, "A JSON file of rivals, bans and faults")->check(CLI::ExistingFile);
+  CLI11_PARSE(app, argc, argv);
+
+  // Blocked before the server's threads start, so that they all leave these signals to this one.
+  sigset_t endSignals;
+  sigemptyset(&endSignals);
+  sigaddset(&endSignals, SIGINT);
+  sigaddset(&endSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
+
+  try {
+    StandIn standIn(options);
+    if (!seedFile.empty()) standIn.Seed(ilyra::ReadFile(seedFile).value_or(""));
+    fmt::print("{{\"cloudAuthUrl\": \"{}\", \"cloudDatabaseUrl\": \"{}\", \"rankingUrl\": \"{}\"}}\n",
+               standIn.Address(kAuthPath), standIn.Address(kDatabasePath), standIn.Address(kRankingPath));
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&endSignals, &received);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}
