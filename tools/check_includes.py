@@ -20,7 +20,7 @@ def usable_folders(parts):
     if parts[0] == "engine":
         return ["engine/"]
     if parts[0] == "platform":
-        return ["engine/", "platform/"]
+        return ["engine/", "platform/", "tools/services/stand_in.h"]
     if parts[0] == "game":
         count = GAME_FOLDERS.index(parts[1]) + 1 if parts[1] in GAME_FOLDERS else 0
         return ["engine/"] + [f"game/{folder}/" for folder in GAME_FOLDERS[:count]]

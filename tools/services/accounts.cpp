@@ -82,7 +82,8 @@ std::string Accounts::IdentifyByIdToken(const std::string& idToken) {
     Require(trustsIdTokens && !TextMember(claims, "sub").empty(), Status::Unauthorized, "bad id token");
     subject = TextMember(claims, "iss") + " " + TextMember(claims, "sub");
   }
-  const auto known = database.Find("SELECT userId FROM identities WHERE provider = 'google' AND subject = ?", {subject});
+  const auto known =
+      database.Find("SELECT userId FROM identities WHERE provider = 'google' AND subject = ?", {subject});
   std::string userId = known ? *known : CreateUser("");
   Link(userId, "google", subject);
   return userId;
@@ -131,9 +132,8 @@ Json Accounts::Describe(const std::string& userId) {
   for (const Database::Row& row : database.Run("SELECT provider, subject FROM identities WHERE userId = ?", {userId})) {
     linked.push_back({{"providerId", row[0]}, {"userId", row[1]}});
   }
-  return {{"userId", userId},         {"email", user[0]},
-          {"displayName", user[1]},   {"providerId", "stand-in"},
-          {"isEmailVerified", false}, {"isAnonymous", linked.empty()},
+  return {{"userId", userId},         {"email", user[0]},         {"displayName", user[1]},
+          {"providerId", "stand-in"}, {"isEmailVerified", false}, {"isAnonymous", linked.empty()},
           {"providerData", linked}};
 }
 

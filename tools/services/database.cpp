@@ -12,7 +12,8 @@ int Bind(sqlite3_stmt* statement, int index, int64_t number) { return sqlite3_bi
 
 int Bind(sqlite3_stmt* statement, int index, std::string_view text) {
   // A null pointer would bind NULL.
-  return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+  return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                             SQLITE_UTF8);
 }
 
 Database::Row ReadRow(sqlite3_stmt* statement) {

@@ -14,6 +14,7 @@ inline constexpr Ticks kTicksPerDay = 24 * kTicksPerHour;
 inline constexpr Ticks kUnixEpochTicks = 621'355'968'000'000'000;
 
 constexpr Ticks TicksFromUnixSeconds(int64_t seconds) { return kUnixEpochTicks + seconds * kTicksPerSecond; }
+constexpr int64_t ToUnixSeconds(Ticks time) { return (time - kUnixEpochTicks) / kTicksPerSecond; }
 constexpr double TotalSeconds(Ticks span) { return static_cast<double>(span) / kTicksPerSecond; }
 
 }  // namespace ilyra

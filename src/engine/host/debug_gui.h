@@ -17,7 +17,14 @@ class DebugGui {
   virtual ~DebugGui() = default;
   virtual void BeginArea(std::string_view name, const Rect& canvasRect) = 0;
   virtual void EndArea() = 0;
+  // For the areas that are begun from now on.
+  virtual void SetBackground(Color color) = 0;
+  // Scrolls the area so that the last control's lower edge is in view.
+  virtual void ScrollToHere() = 0;
   virtual void SameLine() = 0;
+  virtual void Space(float height) = 0;
+  // A label at least that wide, with the next control beside it.
+  virtual void LeadingLabel(std::string_view text, float width) = 0;
   virtual void Label(std::string_view text, Color color = {}) = 0;
   virtual bool Button(std::string_view text, bool enabled = true) = 0;
   virtual void TextField(std::string_view label, std::string& text, bool isPassword = false) = 0;

@@ -26,7 +26,7 @@ class RewardedAds {
 
   virtual ~RewardedAds() = default;
   virtual void Initialize(std::string_view applicationId) = 0;
-  // Only phones that leave this choice to the game heed it.
+  // Whether game time stands still while a video is shown.
   virtual void SetPauseWhileCovered(bool pause) = 0;
   // The listener may be called on any thread, and long after the game has given up on a video. Null unsubscribes.
   virtual void SetListener(Listener listener) = 0;

@@ -24,6 +24,7 @@ bool Input::Happened(PointerPhase phase) const { return std::ranges::count(frame
 
 void Input::BeginFrame() {
   frame = std::exchange(incoming, {});
+  if (backKeyReceiver && std::exchange(frame.back, false)) backKeyReceiver();
   std::erase_if(touches, [](const Pointer& touch) { return !IsDown(touch); });
   for (Pointer& touch : touches) touch.phase = PointerPhase::Stationary;
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/callback.h"
 #include "engine/core/current.h"
 #include "engine/core/geometry.h"
 
@@ -33,6 +34,8 @@ class Input : public Current<Input> {
   void Compose(std::string_view text) { composition = text; }
 
   static bool WasBackPressed() { return current().frame.back; }
+  // For something that covers the game: while the receiver's owner lives, it gets the back key and the game does not.
+  static void DivertBackKey(Callback<> receiver) { current().backKeyReceiver = std::move(receiver); }
   // The pointers that are down or were lifted in this frame, in the order they came down.
   static const std::vector<Pointer>& Touches() { return current().touches; }
   // Of whichever pointer was last heard from.
@@ -62,6 +65,7 @@ class Input : public Current<Input> {
   std::vector<Pointer> touches;
   Vec2 lastPosition{0, 0};
   std::string composition;
+  Callback<> backKeyReceiver;
 };
 
 }  // namespace ilyra

@@ -9,6 +9,7 @@
 #include "game/data/tables/realm_table.h"
 #include "game/framework/localization/localization_manager.h"
 #include "game/framework/tables/table_manager.h"
+#include "game/services/ilyra_login_manager.h"
 
 namespace ilyra {
 namespace {
@@ -71,6 +72,7 @@ Routine BootupScene::StartPreloadResource() {
     if (loaded != kStepWithoutPause) co_await NextFrame();
   }
   IlyraPlayerData::SetLoadTableComplete();
+  IlyraLoginManager::instance().CheckGoogleIsLogin();
   ChangeBattleOrHomeScene();
 }
 

@@ -12,7 +12,7 @@ using Json = nlohmann::json;
 constexpr size_t kMaxReportBytes = 16 << 10;
 
 void Append(const fs::path& file, Ticks now, Json entry) {
-  entry["time"] = (now - kUnixEpochTicks) / kTicksPerSecond;
+  entry["time"] = ToUnixSeconds(now);
   const std::string line = entry.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
   std::error_code error;
   const uintmax_t size = fs::file_size(file, error);

@@ -41,6 +41,7 @@ DesktopHost::DesktopHost(const Locations& locations)
     : display(DisplayDrivers()),
       lock(DataFolderOnceChecked(locations)),
       common(locations, clock),
+      online(common.config, locations.dataFolder, clock, keyring),
       rigSurvey(StartRigSurvey(locations.contentFolders, pictures.sheetMeasures())),
       notifications(FindIconFile(locations)) {
   renderer.SetOutputSize(window.SizeInPixels());
@@ -62,7 +63,13 @@ Host DesktopHost::host() {
           .notifications = notifications,
           .device = device,
           .debugGui = debugGui,
-          .analytics = common.analytics};
+          .analytics = common.analytics,
+          .ads = online.ads,
+          .directory = online.directory,
+          .signIn = online.signIn,
+          .cloudAuth = online.cloudAuth,
+          .cloudDatabase = online.cloudDatabase,
+          .social = online.social};
 }
 
 }  // namespace ilyra

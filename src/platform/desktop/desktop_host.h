@@ -7,11 +7,13 @@
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/movie/movie_screen.h"
+#include "platform/desktop/secret_keyring.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/graphics/imgui_panels.h"
 #include "platform/graphics/pango_fonts.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/svg_pictures.h"
+#include "platform/online/online_facilities.h"
 
 namespace ilyra {
 
@@ -27,6 +29,8 @@ struct DesktopHost {
   DataFolderLock lock;
   SystemClock clock;
   CommonFacilities common;
+  SecretKeyring keyring;
+  OnlineFacilities online;
 
   Window window;
   ImageStore images;

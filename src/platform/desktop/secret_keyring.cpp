@@ -36,8 +36,9 @@ void SecretKeyring::Store(const std::string& account, const std::string& secret)
 }
 
 void SecretKeyring::Erase(const std::string& account) {
-  lastChange = worker.Run(
-      [this, account] { secret_password_clear_sync(&kSchema, cancellable.get(), nullptr, kAccount, account.c_str(), nullptr); });
+  lastChange = worker.Run([this, account] {
+    secret_password_clear_sync(&kSchema, cancellable.get(), nullptr, kAccount, account.c_str(), nullptr);
+  });
 }
 
 }  // namespace ilyra

@@ -66,7 +66,23 @@ void ImGuiPanels::EndArea() {
   ImGui::End();
 }
 
+void ImGuiPanels::SetBackground(Color color) {
+  ImGui::GetStyle().Colors[ImGuiCol_WindowBg] = {color.r, color.g, color.b, color.a};
+}
+
+void ImGuiPanels::ScrollToHere() { ImGui::SetScrollHereY(1); }
+
 void ImGuiPanels::SameLine() { ImGui::SameLine(); }
+
+void ImGuiPanels::Space(float height) { ImGui::Dummy({0, height}); }
+
+void ImGuiPanels::LeadingLabel(std::string_view text, float width) {
+  const float end = ImGui::GetCursorPosX() + width;
+  ImGui::AlignTextToFramePadding();
+  ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  ImGui::SameLine();
+  ImGui::SetCursorPosX(std::max(ImGui::GetCursorPosX(), end));
+}
 
 void ImGuiPanels::Label(std::string_view text, Color color) {
   ImGui::PushStyleColor(ImGuiCol_Text, {color.r, color.g, color.b, color.a});

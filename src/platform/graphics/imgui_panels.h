@@ -17,7 +17,11 @@ class ImGuiPanels : public DebugGui {
 
   void BeginArea(std::string_view name, const Rect& canvasRect) override;
   void EndArea() override;
+  void SetBackground(Color color) override;
+  void ScrollToHere() override;
   void SameLine() override;
+  void Space(float height) override;
+  void LeadingLabel(std::string_view text, float width) override;
   void Label(std::string_view text, Color color) override;
   bool Button(std::string_view text, bool enabled) override;
   void TextField(std::string_view label, std::string& text, bool isPassword) override;

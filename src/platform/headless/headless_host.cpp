@@ -22,7 +22,13 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
                  .notifications = notifications,
                  .device = device,
                  .debugGui = debugGui,
-                 .analytics = analytics} {}
+                 .analytics = analytics,
+                 .ads = online.ads,
+                 .directory = online.directory,
+                 .signIn = online.signIn,
+                 .cloudAuth = online.cloudAuth,
+                 .cloudDatabase = online.cloudDatabase,
+                 .social = online.social} {}
 
 float HeadlessHost::BeginFrame() {
   common.jobs.Settle();

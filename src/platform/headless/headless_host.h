@@ -9,6 +9,7 @@
 #include "platform/graphics/svg_pictures.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/recording_services.h"
+#include "platform/online/online_facilities.h"
 
 namespace ilyra {
 
@@ -46,6 +47,8 @@ class HeadlessHost {
   HostRecorder recorder;
   SteppedClock clock;
   CommonFacilities common;
+  MemoryKeyring keyring;
+  OnlineFacilities online{common.config, dataFolder, clock, keyring};
 
   ImageStore images;
   SvgPictures pictures{images};

@@ -36,7 +36,7 @@ std::string ConfiguredDirectory::AddressOf(OutsideService service) {
 }
 
 stand_in::StandIn& ConfiguredDirectory::standIn() {
-  unixSeconds = (clock.UtcNow() - kUnixEpochTicks) / kTicksPerSecond;
+  unixSeconds = ToUnixSeconds(clock.UtcNow());
   if (!running) {
     auto started = std::make_unique<stand_in::StandIn>(
         stand_in::Options{.file = config.Get("standInFile", (dataFolder / "services.db").native()),

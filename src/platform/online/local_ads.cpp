@@ -1,6 +1,5 @@
 #include "platform/online/local_ads.h"
 
-#include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/object.h"
@@ -12,8 +11,8 @@ namespace {
 
 using Kind = AdReport::Kind;
 
+// Its one button closes it.
 constexpr std::string_view kClipPath = "Ads/local_clip";
-constexpr std::string_view kCloseButton = "btn_ad_close";
 // As long as the clip's animation.
 constexpr double kClipSeconds = 5;
 
@@ -30,7 +29,7 @@ AdId LocalAds::Load(std::string_view /*unitId*/) {
   if (behavior == "fail") {
     Report({ad, Kind::FailedToLoad, "No fill"});
   } else if (behavior != "stall") {
-    Assets::current().Load(kClipPath, {this, std::bind_front(&LocalAds::OnClipLoaded, this, ad)});
+    StartRoutine(Offer(ad));
   }
   return ad;
 }
@@ -40,26 +39,37 @@ void LocalAds::Report(const AdReport& report) {
   if (listener) listener(report);
 }
 
-void LocalAds::OnClipLoaded(AdId ad, const Asset& asset) {
-  if (!asset.prefab()) return Report({ad, Kind::FailedToLoad, "The clip is missing"});
-  StartRoutine(Hold(asset));
+Routine LocalAds::Offer(AdId ad) {
+  Pending<Asset> loading;
+  Assets::current().Load(kClipPath, loading.Setter());
+  const PrefabRef prefab = (co_await loading).prefab();
+  if (!prefab) co_return Report({ad, Kind::FailedToLoad, "The clip is missing"});
   Report({ad, Kind::Loaded});
+
+  co_await Until([this, ad] { return adToShow == ad || adCount != ad; });
+  if (adToShow != ad) co_return;
+  if (co_await Play(prefab)) Report({ad, Kind::Rewarded, "reward", 1});
+  Report({ad, Kind::Closed});
 }
 
-Routine LocalAds::Play(AdId ad) {
-  const Ref<Object> clip = &Object::Instantiate(Assets::current().Get(kClipPath).prefab()->root());
+Task<bool> LocalAds::Play(PrefabRef prefab) {
+  const Ref<Object> clip = &prefab->Instantiate();
   clip->KeepAcrossScenes();
   bool isClosed = false;
   const Tracked showing;
   const Callback<> close{&showing, [&isClosed] { isClosed = true; }};
-  Ref<Button>(Ref<Object>(clip->Find(kCloseButton))->GetComponent<Button>())->onClick.AddListener(close);
+  if (Button* button = clip->GetComponentInChildren<Button>()) button->onClick.AddListener(close);
   Input::DivertBackKey(close);
+  const float timeScale = Time::timeScale();
+  if (pausesGame) Time::SetTimeScale(0);
 
   const double end = Time::realtime() + kClipSeconds;
   co_await Until([&] { return isClosed || Time::realtime() >= end; });
-  if (clip) clip->Destroy();
-  if (!isClosed) Report({ad, Kind::Rewarded, "reward", 1});
-  Report({ad, Kind::Closed});
+
+  // A speed that the game has set meanwhile stays.
+  if (pausesGame && Time::timeScale() == 0) Time::SetTimeScale(timeScale);
+  clip->Destroy();
+  co_return !isClosed;
 }
 
 }  // namespace ilyra

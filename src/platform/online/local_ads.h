@@ -17,21 +17,24 @@ class LocalAds : public RewardedAds, public Tracked {
   explicit LocalAds(const Configuration& config) : config(config) {}
 
   void Initialize(std::string_view /*applicationId*/) override {}
-  void SetPauseWhileCovered(bool /*pause*/) override {}
+  void SetPauseWhileCovered(bool pause) override { pausesGame = pause; }
   void SetListener(Listener newListener) override;
   AdId Load(std::string_view unitId) override;
-  void Show(AdId ad) override { StartRoutine(Play(ad)); }
+  void Show(AdId ad) override { adToShow = ad; }
 
   // May be called from any thread.
   void Report(const AdReport& report);
   AdId latestAd() const { return adCount; }
 
  private:
-  void OnClipLoaded(AdId ad, const Asset& asset);
-  Routine Play(AdId ad);
+  Routine Offer(AdId ad);
+  // Tells whether it was watched to the end.
+  Task<bool> Play(PrefabRef prefab);
 
   const Configuration& config;
+  bool pausesGame = false;
   AdId adCount = 0;
+  AdId adToShow = 0;
   std::mutex listenerMutex;
   Listener listener;
 };

@@ -44,9 +44,9 @@ void IlyraAnalyticsManager::LogAdEvent(std::string_view type, std::string_view a
 }
 
 void IlyraAnalyticsManager::LogAdEvent_PlatinumTrials(const PlatinumTrialData& trial, std::string_view action) {
-  LogEvent(ClickEventType::PlatinumTrials, {{"action", std::string(action)},
-                                            {"rank", std::to_string(trial.rank)},
-                                            {"property", TrialProperty(trial.name)}});
+  LogEvent(
+      ClickEventType::PlatinumTrials,
+      {{"action", std::string(action)}, {"rank", std::to_string(trial.rank)}, {"property", TrialProperty(trial.name)}});
 }
 
 void IlyraAnalyticsManager::LogAdsReward(std::string_view violet) { LogEvent(ADS_REWARD, ADS_REWARD_VIOLET, violet); }

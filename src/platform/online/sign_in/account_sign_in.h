@@ -13,8 +13,7 @@ namespace ilyra {
 // serves the cloud's authentication.
 class AccountSignIn : public SignInProvider {
  public:
-  AccountSignIn(const Configuration& config, Keyring& keyring)
-      : config(config), keyring(keyring) {}
+  AccountSignIn(const Configuration& config, Keyring& keyring) : config(config), keyring(keyring) {}
 
   void Configure(std::string webClientId) override;
   void SignIn(OnOutcome<std::string> done) override;

@@ -19,7 +19,8 @@ struct OpenIdSettings {
 };
 
 // OpenID Connect's code flow for a native program (RFC 8252): the system's browser, a redirect to loopback, PKCE,
-// `state` and `nonce`. Both ways of signing in give an id token. The refresh token goes to the keyring and nowhere else.
+// `state` and `nonce`. Both ways of signing in give an id token. The refresh token goes to the keyring and nowhere
+// else.
 class OpenIdClient : public Tracked {
  public:
   OpenIdClient(OpenIdSettings settings, Keyring& keyring) : settings(std::move(settings)), keyring(keyring) {}
