@@ -1,0 +1,14 @@
+#include "game/combat/bosses/timed_bosses.h"
+
+#include "engine/scene/declare.h"
+
+namespace ilyra {
+
+ILYRA_DECLARE(BattleBoss_Slime01) {}
+ILYRA_DECLARE(BattleBoss_03) {}
+ILYRA_DECLARE(BattleBoss_Fairy01) {}
+ILYRA_DECLARE(BattleBoss_Fairy02) {}
+
+Routine BattleBoss_03::StartAtk() { co_await AttackOnTimer(); }
+
+}  // namespace ilyra
