@@ -4,12 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/geometry.h"
 
 namespace ilyra {
 
 enum class Reachability { None, Carrier, LocalNetwork };
-enum class ScreenOrientation { Portrait, Landscape };
+ILYRA_ENUM(ScreenOrientation, Portrait, Landscape);
 
 struct DeviceFacts {
   std::string uniqueId;

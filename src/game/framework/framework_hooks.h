@@ -10,6 +10,8 @@ namespace ilyra {
 struct FrameworkHooks : Service<FrameworkHooks> {
   // Whether a tutorial step other than the rating prompt is running.
   std::function<bool()> isDoingTutorial = [] { return false; };
+  // The back key is ignored during a story scene, too.
+  std::function<bool()> isDialogPlaying = [] { return false; };
   // Writes the player record to the save file, without its backup.
   std::function<void()> saveRecord = [] {};
 };

@@ -81,7 +81,8 @@ void UIManager::UpdateBlockerState() {
 
 void UIManager::Update() {
   if (std::ranges::count(m_uiDataList, nullptr, &Ref<IlyraUIBase>::get) > 0) UpdateBlockerState();
-  if (Input::WasBackPressed() && !StopUseBackBtn && !FrameworkHooks::instance().isDoingTutorial()) OnBackKey();
+  const FrameworkHooks& hooks = FrameworkHooks::instance();
+  if (Input::WasBackPressed() && !StopUseBackBtn && !hooks.isDoingTutorial() && !hooks.isDialogPlaying()) OnBackKey();
 }
 
 void UIManager::OnBackKey() {
