@@ -1,9 +1,15 @@
 #include "game/combat/effects/battle_damage_effect.h"
 
+#include "engine/animation/tween.h"
 #include "engine/core/random.h"
 #include "engine/scene/declare.h"
 
 namespace ilyra {
+namespace {
+
+constexpr float kScatterSeconds = 0.3f;
+
+}  // namespace
 
 ILYRA_DECLARE(BattleDamageEffect) {
   FIELD(animator);
@@ -20,7 +26,10 @@ void BattleDamageEffect::Setup(ObjectPoolData& entry, int damage, bool isCri, Il
   textDamage->gradientBottom =
       element == IlyraElement::none ? listNumberFont.back() : listNumberFont.at(static_cast<size_t>(element));
   RandomStream& random = Random::Decoration();
-  scatter->position = Vec2{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)} * scatterRange;
+  const Vec2 offset = Vec2{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)} * scatterRange;
+  Tween::Cancel(*scatter);
+  scatter->position = offset / 2.0f;
+  Tween::Move(*scatter, offset, kScatterSeconds).WithEase(Ease::outQuad);
   object().SetAsLastSibling();
   animator->Restart(isCri ? HASH_ANIM_DAMAGE_EFFECT_CRI : HASH_ANIM_DAMAGE_EFFECT);
 }

@@ -25,7 +25,7 @@ class BattleDamageEffect : public Component {
   Ref<Text> textDamage;
   // What tells one element's figures from another's is their colour. The last is for no element.
   std::array<Color, 6> listNumberFont;
-  // Is moved at random by up to the range, so that quick hits don't hide each other.
+  // Flies off at random by up to the range, so that quick hits don't hide each other.
   Ref<Object> scatter;
   Vec2 scatterRange{0, 0};
   Ref<ObjectPoolData> goData;
