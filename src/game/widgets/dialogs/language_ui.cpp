@@ -4,6 +4,7 @@
 #include "game/framework/scenes/scene_manager.h"
 #include "game/framework/screens/ui_manager.h"
 #include "game/framework/sound/sound_manager.h"
+#include "game/services/analytics/ilyra_analytics_manager.h"
 
 namespace ilyra {
 
@@ -30,6 +31,7 @@ void LanguageUI::OnClickLanguageBtn(int index) {
   if (index >= 0 && index < kLanguageCount) {
     const auto language = static_cast<Language>(index);
     LocalizationManager::instance().SetLanguage(language);
+    IlyraAnalyticsManager::LogAdEvent("Language", EnumName(language));
   } else {
     Log::Error("OnClickLanguageBtn: error index={}", index);
   }

@@ -1,0 +1,216 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "game/framework/framework_hooks.h"
+#include "game/framework/localization/localization_manager.h"
+#include "game/framework/resources/object_pool_manager.h"
+#include "game/framework/scenes/scene_manager.h"
+#include "game/framework/screens/ui_manager.h"
+#include "game/framework/sound/sound_manager.h"
+#include "game/framework/utility/csv_read_writer.h"
+#include "game/framework/utility/ilyra_scientific_notation.h"
+#include "support/game_test.h"
+
+namespace ilyra {
+namespace {
+
+using testing::ElementsAre;
+
+class Framework : public GameTest, public Tracked {
+ protected:
+  Framework() {
+    AddFile("UI/plain.xml", R"(<Object name="plain" use="Widgets/screen"><IlyraUIBase/></Object>)");
+    StartWithoutScene();
+  }
+
+  std::string heard;
+};
+
+struct Listener : Tracked {
+  Listener(char letter, std::string* heard) : letter(letter), heard(heard) {}
+  EventCallBack Handler() { return EventHandler(this, &Listener::Hear); }
+  void Hear() {
+    *heard += letter;
+    if (const auto action = std::exchange(then, nullptr)) action();
+  }
+  void HearTyped(const std::string& text, int64_t amount, std::optional<bool> flag) {
+    *heard += fmt::format("{} {} {};", text, amount, flag.has_value());
+  }
+
+  char letter;
+  std::string* heard;
+  std::function<void()> then;
+};
+
+TEST_F(Framework, TheBusCallsTheOldestFirstWhateverItsHandlersDoToTheList) {
+  constexpr EventID kEvent = EventID::ShowAction;
+  EventManager& bus = EventManager::instance();
+  Listener a('a', &heard), b('b', &heard), c('c', &heard), d('d', &heard);
+  const struct {
+    std::function<void()> whenAHears;
+    const char* order;
+  } cases[] = {{[] {}, "abc"},
+               {[&] { bus.UnRegisterEvent(kEvent, a.Handler()); }, "abc"},
+               {[&] { bus.UnRegisterEvent(kEvent, b.Handler()); }, "ac"},
+               {[&] { bus.RegisterEvent(kEvent, d.Handler()); }, "acd"},
+               {[&] { bus.ClearAllEvent(); }, "a"}};
+  for (const auto& test : cases) {
+    bus.ClearAllEvent();
+    for (Listener* listener : {&a, &b, &c}) bus.RegisterEvent(kEvent, listener->Handler());
+    a.then = test.whenAHears;
+    SendEvent(kEvent);
+    EXPECT_EQ(std::exchange(heard, {}), test.order);
+  }
+}
+
+TEST_F(Framework, TheBusUnpacksArgumentsAndOutlivesBadSendsAndDeadHandlers) {
+  Listener typed('t', &heard);
+  EventSubscriptions events;
+  EventManager::instance().RegisterEvent(EventID::ShowAction, Listener('x', &heard).Handler());
+  events.Add(EventID::ShowAction, &typed, &Listener::HearTyped);
+  SendEvent(EventID::ShowAction, "sp", 5);
+  SendEvent(EventID::ShowAction, 1.5f);
+  SendEvent(EventID::ShowAction, std::string("sp"), int64_t{6}, true);
+  EXPECT_EQ(heard, "sp 5 false;sp 6 true;");
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre("SendEvent: target is null, eventID=ShowAction", testing::HasSubstr("argument 0")));
+}
+
+TEST_F(Framework, AResourceAnswersLaterTheFirstTimeAndAtOnceFromThenOnAlsoWhenItIsMissing) {
+  for (const char* path : {"UI/plain", "UI/missing"}) {
+    const Callback<const Asset&> note{this, [this](const Asset& asset) { heard += asset ? "+" : "-"; }};
+    ResourceManager::instance().Load(path, note);
+    heard += "|";
+    RunFrames(1);
+    ResourceManager::instance().Load(path, note);
+  }
+  EXPECT_EQ(heard, "|++|--");
+}
+
+TEST_F(Framework, AScreenThatFailsToLoadLeavesNoBlockerBehind) {
+  for (const char* path : {"", "UI/missing", "Widgets/row"}) {
+    UIManager::instance().OpenUI<IlyraUIBase>(path,
+                                              {this, [this](IlyraUIBase* screen) { heard += screen ? "+" : "-"; }});
+    RunFrames(1);
+    EXPECT_FALSE(UIManager::instance().goBlocker->IsActive()) << path;
+  }
+  EXPECT_EQ(heard, "---");
+  EXPECT_TRUE(log.TakeError("path="));
+}
+
+TEST_F(Framework, TheBackKeyDismissesTheTopScreenIfNothingForbidsItAndElseReachesTheScene) {
+  Listener scene('s', &heard);
+  EventSubscriptions events;
+  events.Add(EventID::MenuUiClickEscape, scene.Handler());
+  UIManager& screens = UIManager::instance();
+  screens.OpenUI("UI/plain", {}, TransferEffect::FADE, true);
+  RunFrames(1);
+  const Ref<IlyraUIBase> screen = screens.UiDataList().at(0);
+  screen->onDismissed = {this, [this] { heard += "d"; }};
+
+  bool isDoingTutorial = false;
+  FrameworkHooks::instance().isDoingTutorial = [&] { return isDoingTutorial; };
+  for (bool* flag : {&screens.StopUseBackBtn, &isDoingTutorial, &screen->CanReturnBtnClose}) {
+    *flag = !*flag;
+    Play("back");
+    *flag = !*flag;
+  }
+  EXPECT_TRUE(screen->IsOpen() && screens.goBlocker->IsActive());
+  Play("back\nback\nwait 0.3");
+  EXPECT_EQ(heard, "ds");
+  EXPECT_FALSE(screen || screens.goBlocker->IsActive());
+}
+
+TEST_F(Framework, ScenesChangeOneAtATimeAndAlwaysAfterASave) {
+  AddFile("Scenes/Empty.xml", "<Object/>");
+  FrameworkHooks::instance().saveRecord = [this] { heard += "save "; };
+  const SceneManager::LoadingSceneCallback report{this,
+                                                  [this](const std::string&, float progress, bool isDone, const auto&) {
+                                                    heard += fmt::format("{}:{} ", progress, isDone);
+                                                  }};
+  SceneManager& scenes = SceneManager::instance();
+  scenes.ChangeScene("Nowhere", report);
+  scenes.ChangeScene("Empty", report);
+  scenes.ChangeScene("Logo", report);
+  RunFrames(2);
+  EXPECT_EQ(heard, "save -1:true save 0:false save 1:true ");
+  EXPECT_EQ(scenes.CurrentSceneName(), "Empty");
+  EXPECT_TRUE(log.TakeError("Nowhere") && log.TakeError("ChangeScene: m_currentLoadingScene=Empty"));
+}
+
+TEST_F(Framework, APoolLendsItsFirstFreeCopyAndForgetsDestroyedOnes) {
+  ObjectPoolManager& pool = ObjectPoolManager::instance();
+  Object& source = Object::Create("coin");
+  source.position = {3, 4};
+  const Ref<ObjectPoolData> a = &pool.EnableObject("coin", source), b = &pool.EnableObject("coin", source);
+  pool.HideObject(*b);
+  pool.DisableObject(*a);
+  a->go->Destroy();
+  RunFrames(1);
+  EXPECT_EQ(&pool.EnableObject("coin", source), b);
+  EXPECT_EQ(Vec3(b->go->position, b->go->z), Vec3(3, 4, 0));
+}
+
+TEST_F(Framework, TheTrackAskedForLastIsTheOneThatEndsUpPlaying) {
+  SoundManager& sound = SoundManager::instance();
+  sound.PlayBgm("bgm_home");
+  RunSeconds(2);
+  sound.PlayBgm("bgm_boss");
+  RunSeconds(0.5);
+  EXPECT_EQ(sound.CurrentPlayingBGM(), "bgm_home");
+  RunSeconds(1);
+  EXPECT_EQ(sound.CurrentPlayingBGM(), "bgm_boss");
+  sound.StopBgm();
+  sound.PlayBgm("bgm_boss");
+  RunSeconds(3);
+  EXPECT_EQ(sound.CurrentPlayingBGM(), "bgm_boss");
+  EXPECT_FLOAT_EQ(Find<AudioSource>("bgm").GetVolume(), 1);
+}
+
+TEST_F(Framework, ALoopThatIsStoppedWhileItLoadsNeverStarts) {
+  SoundManager::instance().PlaySoundLoop("Lvup_charge");
+  SoundManager::instance().StopSoundLoop("Lvup_charge");
+  RunFrames(3);
+  EXPECT_THAT(Asked("sound "), ElementsAre());
+}
+
+TEST(Localization, TheSystemLocaleChoosesTheLanguage) {
+  using enum Language;
+  const std::pair<const char*, Language> cases[] = {
+      {"zh", Chinese_TW}, {"zh_HK", Chinese_TW}, {"zh_CN.UTF-8", Chinese_CN}, {"ja_JP", Japanese},
+      {"ko_KR", Korean},  {"es_MX", Spanish},    {"kok_IN", English},         {"", English}};
+  for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
+}
+
+TEST(ScientificNotation, ShowsShortFormsAndComparesByValue) {
+  using Number = IlyraScientificNotation;
+  std::pair<Number, const char*> forms[] = {{1500, "1500"},
+                                            {25000, "25.00k"},
+                                            {1000000, "1000.00k"},
+                                            {{12, 6}, "12.00m"},
+                                            {{3.2, 14}, "320.00t"},
+                                            {Number("5E16"), "5.00E16"},
+                                            {Number(2.5, 3) + Number(4, 2), "2900"}};
+  for (auto& [number, text] : forms) EXPECT_EQ(number.ToBattleString(), text);
+  const Number rising[] = {{-1, 3}, {-9, 2}, -0.05f, 0, 0.05f, {9, 2}, {1, 3}, {INFINITY, 0}};
+  for (size_t i = 1; i < std::size(rising); ++i)
+    EXPECT_TRUE(rising[i - 1] < rising[i] && !(rising[i - 1] >= rising[i])) << i;
+}
+
+TEST(Csv, QuotedFieldsSurviveBothWaysAndAnEmptyLineEndsTheFile) {
+  const std::string line = R"(a,,"b,c","say ""hi""")";
+  std::istringstream in(line + "\nx,\n\nunread");
+  std::ostringstream out;
+  CsvReadWriter::CsvFileReader reader(in);
+  CsvReadWriter::CsvRow row;
+  ASSERT_TRUE(reader.ReadRow(row));
+  EXPECT_THAT(row, ElementsAre("a", "", "b,c", "say \"hi\""));
+  CsvReadWriter::CsvFileWriter(out).WriteRow(row);
+  EXPECT_EQ(out.str(), line + "\n");
+  EXPECT_TRUE(reader.ReadRow(row) && row.size() == 1);
+  EXPECT_FALSE(reader.ReadRow(row));
+}
+
+}  // namespace
+}  // namespace ilyra

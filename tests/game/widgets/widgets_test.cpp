@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/strings.h"
+#include "engine/ui/scroll_view.h"
+#include "game/framework/framework_hooks.h"
+#include "game/framework/screens/ui_manager.h"
+#include "game/framework/tables/table_manager.h"
+#include "game/widgets/dialogs/common_cost_info_ui.h"
+#include "game/widgets/dialogs/dialogs.h"
+#include "game/widgets/icons/description_icons.h"
+#include "game/widgets/ilyra_infinite_scroll.h"
+#include "game/widgets/rewards/get_reward_ui.h"
+#include "game/widgets/speech/text_reveal.h"
+#include "support/game_test.h"
+
+namespace ilyra {
+namespace {
+
+using testing::ElementsAre;
+
+class CommonWidgets : public GameTest, public Tracked {
+ protected:
+  CommonWidgets() { StartWithoutScene(); }
+
+  Callback<> Note(const char* word) {
+    return {this,
+            [this, word] { heard += fmt::format("{} with {} open", word, UIManager::instance().UiDataList().size()); }};
+  }
+  DialogRequest Question(std::string title = "Sure?") {
+    return {.title = std::move(title), .onYes = Note("yes"), .onNo = Note("no"), .onDismissed = Note("dismissed")};
+  }
+  static const ItemData& AnItem() { return *FindRow<ItemTable>(104); }
+  static const WeaponData& AWeapon() { return *FindRow<WeaponTable>(1011); }
+
+  std::string heard;
+};
+
+TEST_F(CommonWidgets, ADialogRunsExactlyOneCallbackAfterItHasLeftTheStack) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"tap \"btn_yes\"\ntap \"btn_yes\"\ntap \"btn_no\"", "yes with 0 open"},
+      {"tap \"btn_no\"\nback", "no with 0 open"},
+      {"back\ntap \"btn_yes\"", "dismissed with 0 open"}};
+  for (const auto& [steps, outcome] : cases) {
+    OpenInfoDialog(Question());
+    RunSeconds(0.3);
+    Play(steps);
+    RunSeconds(0.3);
+    EXPECT_EQ(std::exchange(heard, {}), outcome);
+  }
+}
+
+TEST_F(CommonWidgets, ATutorialLocksCancelOnMessagesButNotOnCosts) {
+  FrameworkHooks::instance().isDoingTutorial = [] { return true; };
+  OpenInfoDialog(Question());
+  Play("wait 0.3\ntap \"btn_no\"");
+  OpenCostDialog(Question("Pay [#count 0,-25]3 or [#gold 1,1]?"));
+  RunSeconds(0.3);
+  const auto& dialog = *UIManager::instance().FindOpen<CommonCostInfoUI>();
+  EXPECT_EQ(dialog.textTitle->text, "Pay         3 or [#gold 1,1]?");
+  EXPECT_EQ(dialog.imgCost->object().LocalPosition(), Vec2(0, -25));
+  Play("tap \"btn_no\"");
+  EXPECT_EQ(heard, "no with 1 open");
+}
+
+TEST_F(CommonWidgets, TheRewardListShowsWeaponsBeforeItemsWithTheirCounts) {
+  UIManager::instance().OpenUI<GetRewardUI>(GetRewardUI::PATH_ASSET, {this, [](GetRewardUI* ui) {
+                                                                        ui->Setup({&AWeapon()}, {{AnItem(), 12}});
+                                                                      }});
+  RunSeconds(0.3);
+  std::vector<std::string> rows;
+  for (const auto* row : Object::FindAllComponents<RankingRewardUnit>()) {
+    rows.push_back(row->textItemName->text + row->textItemCount->text);
+    EXPECT_TRUE(row->itemPos->GetComponentInChildren<IconUI>()->imageIcon->picture);
+  }
+  EXPECT_THAT(rows, ElementsAre(AWeapon().name + "x 1", AnItem().name + "x 12"));
+}
+
+TEST_F(CommonWidgets, ATooltipStaysOnTheScreenAndNeverOutlastsThePress) {
+  Spawn(R"(<Object pos="300 580" size="110"><Object name="icon" use="ItemIcon/ui_itemicon_description"/></Object>)");
+  auto& icon = Find<DescriptionItemIconUI>("icon");
+  icon.Setup(AnItem());
+  icon.OnPointerDown();
+  icon.OnPointerUp();
+  Play("wait 0.3\nexpect no \"ui_description\"\npress \"icon\"\nwait 0.3");
+  const Rect box = Find("box").WorldTransform().Bounds(Find("box").rect());
+  EXPECT_EQ(box.Intersect(kCanvasRect), box);
+  icon.object().Destroy();
+  Play("wait 0.3\nexpect no \"ui_description\"");
+}
+
+TEST_F(CommonWidgets, AnEndlessListMovesRowsRoundOnlyOnceTheyAreWellOutOfView) {
+  Spawn(R"(<Object name="list" use="Widgets/screen">
+    <IlyraInfiniteScroll itemPrototype="@row" content="@content" instantateItemCount="6"/>
+    <Object name="view" size="300"><ScrollView content="@content"/>
+      <Object name="content" anchor="top" pivot="top" size="300 5000"><Object name="row" size="300 100"/></Object>
+    </Object></Object>)");
+  auto& list = Find<IlyraInfiniteScroll>("list");
+  list.onUpdateItem.push_back({this, [this](int index, Object& row) {
+                                 heard += fmt::format("{}={}@{} ", row.name, index, row.position.y + 0);
+                               }});
+  list.Setup();
+  for (const float offset : {150, 350, 0}) {
+    Find<ScrollView>("view").ScrollTo({0, offset});
+    RunFrames(1);
+  }
+  EXPECT_EQ(heard, "row00=6@-600 row01=7@-700 row01=1@-100 row00=0@0 ");
+}
+
+TEST(TextReveal, ShowsNoHalfTagAndBreaksBeforeAWideWordAtMostOnce) {
+  const auto isTooWide = [](const std::string& line) { return ParseMarkup(line).characters.size() >= 8; };
+  const std::pair<const char*, const char*> cases[] = {
+      {"one two three", "one two\nthree"},
+      {"año <color=#FF0000>número</color> <i>y</i> <color=gold>z</color>",
+       "año\n<color=#FF0000>número</color>\n<i>y</i> <color=gold>z</color>"},
+      {"a extraordinarily b c", "a\nextraordinarily\nb c"}};
+  for (const auto& [text, whole] : cases) {
+    TextReveal reveal(text, isTooWide);
+    for (int steps = 0; !reveal.IsComplete(); ++steps) {
+      ASSERT_LT(steps, 100);
+      reveal.Advance();
+      EXPECT_EQ(StripMarkup(reveal.Shown()).find('<'), std::string::npos) << reveal.Shown();
+    }
+    EXPECT_EQ(reveal.Whole(), whole);
+  }
+}
+
+}  // namespace
+}  // namespace ilyra
