@@ -60,16 +60,6 @@ class Geode(Plain):
         return self.duel.mob_max_hp / 9.99
 
 
-class Shell(Plain):
-    answer, thresholds = CUT, (0.7, 0.3)
-
-    def on_skill(self, skill):
-        self.is_up = False
-
-    def taken(self, damage):
-        return 0 if self.is_up else damage
-
-
 class Defense(Plain):
     answer, thresholds = CUT, (0.8, 0.3)
     broken_until = 0
@@ -172,7 +162,7 @@ class Guard(Plain):
         return damage * (self.GUARDED_SHARE if self.is_up else 1)
 
 
-MECHANICS = {"mob_geode": Geode, "boss_oldshell": Shell, "boss_bastion": Defense, "boss_mantis": Counter,
+MECHANICS = {"mob_geode": Geode, "boss_oldshell": Defense, "boss_bastion": Defense, "boss_mantis": Counter,
              "boss_forgeram": Smash, "boss_bellwarden": Shield, "boss_vireen": Guard}
 
 
