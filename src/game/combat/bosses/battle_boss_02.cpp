@@ -4,6 +4,7 @@
 #include "engine/scene/declare.h"
 #include "game/combat/bosses/boss_rules.h"
 #include "game/framework/localization/localization_manager.h"
+#include "game/story/tutorial/tutorial_manager.h"
 
 namespace ilyra {
 namespace {
@@ -54,6 +55,7 @@ void BattleBoss_02::UpdateState() {
 }
 
 void BattleBoss_02::Defend() {
+  StartRoutine(TutorialManager::instance().StartTutorial(TUTORIAL_STATE::SKILL_BREAK));
   currentState = Boss_State::DEFENSE;
   animator->SetTrigger("isDefense");
   OpenBossBanner(*this, L("BOSS_STATE_MSG_DEFENSE"));
