@@ -4,6 +4,7 @@
 #include "game/widgets/dialogs/inter_conect_ui.h"
 #include "game/widgets/dialogs/language_ui.h"
 #include "game/widgets/icons/description_icons.h"
+#include "game/widgets/icons/partner_icon_ui.h"
 #include "game/widgets/icons/star_row.h"
 #include "game/widgets/ilyra_infinite_scroll.h"
 #include "game/widgets/permanent_ui.h"
@@ -17,7 +18,7 @@ namespace ilyra {
 void RegisterWidgetsComponents(ComponentRegistry& registry) {
   registry.Add<CommonInfoUI, CommonCostInfoUI>();
   registry.Add<InterConectUI, LanguageUI, IlyraInfiniteScroll, PermanentUI>();
-  registry.Add<ItemIconUI, WeaponIconUI, StarRow>();
+  registry.Add<ItemIconUI, WeaponIconUI, PartnerIconUI, StarRow>();
   registry.Add<DescriptionUI, DescriptionItemIconUI, DescriptionWeaponIconUI>();
   registry.Add<GetRewardUI, RankingRewardUnit>();
   registry.Add<CharacterTachieController, IlyraTypewriterEffect, TextGradient>();
