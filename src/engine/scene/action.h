@@ -20,6 +20,7 @@ class BoundHandlers {
  protected:
   // A handler without an argument of its own gets the event's value.
   void InvokeHandlers(const std::string& value) const;
+  static std::string ToText(bool value) { return value ? "true" : "false"; }
   static std::string ToText(int value);
   static std::string ToText(float value);
   static const std::string& ToText(const std::string& value) { return value; }

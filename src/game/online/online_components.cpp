@@ -1,7 +1,17 @@
 #include "game/online/online_components.h"
 
+#include "game/online/ranking/top/ranking_top_ui.h"
+#include "game/online/ranking/trial/clock_ui.h"
+#include "game/online/ranking/trial/ranking_manager.h"
+#include "game/online/ranking/trial/ranking_score_ui.h"
+
 namespace ilyra {
 
-void RegisterOnlineComponents(ComponentRegistry& registry) { registry.Add<>(); }
+void RegisterOnlineComponents(ComponentRegistry& registry) {
+  registry.Add<ClockUI>();
+  registry.Add<RankingManager>();
+  registry.Add<RankingScoreUI>();
+  registry.Add<RankingTopUI>();
+}
 
 }  // namespace ilyra

@@ -1,8 +1,10 @@
 #include "game/startup/wiring.h"
 
+#include "game/battle/battle_hooks.h"
 #include "game/data/data_hooks.h"
 #include "game/data/record/ilyra_player_data.h"
 #include "game/framework/framework_hooks.h"
+#include "game/online/ranking/trial/ranking_manager.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/analytics/ilyra_analytics_manager.h"
 #include "game/story/dialog/dialog_manager2.h"
@@ -15,6 +17,13 @@ void FillHooks() {
   FrameworkHooks::instance().saveRecord = [] { IlyraPlayerData::SaveToStorage(false); };
   FrameworkHooks::instance().isDoingTutorial = [] { return TutorialManager::instance().IsDoingTutorial(); };
   FrameworkHooks::instance().isDialogPlaying = DialogManager2::IsPlaying;
+
+  // The scorer of the ranking trials.
+  BattleHooks::instance().isTrialActive = [] { return RankingManager::instance().isActive; };
+  BattleHooks::instance().countTrialWave = [] { RankingManager::instance().CounterPause(); };
+  BattleHooks::instance().pauseTrialClock = [] { RankingManager::instance().SetCounterPause(); };
+  BattleHooks::instance().resumeTrialClock = [] { RankingManager::instance().SetCounterContinue(); };
+  BattleHooks::instance().endTrial = [](bool isClear) { RankingManager::instance().UnRegisterEvent(isClear); };
 
   // The outside services.
   DataHooks::instance().logLevelup = IlyraAnalyticsManager::LogLevelup;

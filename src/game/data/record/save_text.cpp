@@ -270,6 +270,8 @@ std::optional<ParsedSave> ParseSaveText(std::string_view text) {
   ParsedSave save;
   Reader reader;
   reader.Read(json, save.record);
+  const Json::json_pointer character("/DicCharacterData/" + EnumName(save.record.CurrentCharacterID));
+  save.hadCurrentCharacter = json.contains(character) && json[character].is_object();
   save.wasMended = RepairRecordShape(save.record) || reader.wasMended;
   return save;
 }

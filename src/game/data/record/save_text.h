@@ -13,6 +13,8 @@ struct ParsedSave {
   PlayerRecord record;
   // Some value could not be taken as it stood.
   bool wasMended = false;
+  // The text itself held the current character, who thus isn't one made up for the record.
+  bool hadCurrentCharacter = false;
 };
 
 // The keys always come in the same order, with no white space between them.
