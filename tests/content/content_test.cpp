@@ -30,12 +30,25 @@ std::set<std::string> Placeholders(const std::string& text) {
   return {std::sregex_token_iterator(text.begin(), text.end(), kPlaceholder), std::sregex_token_iterator()};
 }
 
+// True if the root element declares a parameter without a default, as in params="who label=none".
+bool NeedsParameters(const std::string& text) {
+  static const std::regex kRootParams(R"re(^(?:\s|<!--[\s\S]*?-->|<\?[^>]*\?>)*<\w+[^>]*\sparams="([^"]*)")re");
+  std::smatch match;
+  if (!std::regex_search(text, match, kRootParams)) return false;
+  for (const std::string_view declaration : Words(match[1].str())) {
+    if (declaration.find('=') == std::string_view::npos) return true;
+  }
+  return false;
+}
+
 TEST_F(Content, EveryFileLoadsAndNamesOnlyTextsThatExist) {
   // Kept, so that what the files share is loaded once.
   std::vector<Asset> loaded;
   for (const std::string& path : host().assets.List()) {
     const AssetFile file = host().assets.Read(path).value();
     const bool isFragment = file.bytes->find("<Fragment") != std::string::npos;
+    // A piece that needs values for its parameters is checked where it is used, with them.
+    if (NeedsParameters(*file.bytes)) continue;
     const Asset& asset = loaded.emplace_back(Assets::current().Get(path));
     EXPECT_TRUE(asset || isFragment) << file.name;
     if (asset.prefab()) ExpectKnownTextIds(*asset.prefab()->root, path);
