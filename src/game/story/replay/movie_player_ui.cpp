@@ -1,7 +1,5 @@
 #include "game/story/replay/movie_player_ui.h"
 
-#include <filesystem>
-
 #include "engine/host/host.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/declare.h"
@@ -14,6 +12,14 @@ namespace {
 constexpr float kSecondsBeforeMovie = 4;
 constexpr float kSecondsAfterMovie = 3;
 
+// "/Video/opening.mp4" names the resource "Video/opening".
+std::string ResourcePath(std::string_view file) {
+  while (file.starts_with('/')) file.remove_prefix(1);
+  const size_t dot = file.rfind('.');
+  if (dot != file.npos && file.find('/', dot) == file.npos) file = file.substr(0, dot);
+  return std::string(file);
+}
+
 }  // namespace
 
 ILYRA_DECLARE(MoviePlayer) { FIELD(streamingAssetsVideoPath); }
@@ -21,7 +27,7 @@ ILYRA_DECLARE(MoviePlayer) { FIELD(streamingAssetsVideoPath); }
 void MoviePlayer::Start() { events.Add(EventID::PlayOpeningMovie, this, &MoviePlayer::OnPlayOpeningMovie); }
 
 void MoviePlayer::OnPlayOpeningMovie() {
-  const std::string path = std::filesystem::path(streamingAssetsVideoPath).relative_path().replace_extension();
+  const std::string path = ResourcePath(streamingAssetsVideoPath);
   const FileRef movie = Assets::current().Get(path).file();
   if (!movie) return Log::Error("{} is skipped, as there is no such movie", streamingAssetsVideoPath);
   host().video.PlayFullScreen(*movie);
