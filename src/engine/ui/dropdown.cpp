@@ -30,6 +30,10 @@ void Dropdown::SetValueWithoutNotify(int index) {
   captionText->text = options.empty() ? "" : options[value];
 }
 
+void Dropdown::Start() {
+  if (!options.empty()) SetValueWithoutNotify(value);
+}
+
 void Dropdown::Show() {
   Hide();
   list->SetActive(true);

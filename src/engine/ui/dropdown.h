@@ -28,6 +28,9 @@ class Dropdown : public Button {
   Action<int> onValueChanged;
 
  private:
+  // Shows the choice that content gave, unless code has set one already.
+  void Start() override;
+
   std::vector<std::string> options;
   std::vector<Ref<Object>> rows;
   int value = 0;

@@ -76,6 +76,12 @@ TEST_F(Widgets, ACameraMovesItsLayerForDrawingAndForTaps) {
   EXPECT_THAT(heard, ElementsAre("far press", "far release", "far click"));
 }
 
+TEST_F(Widgets, ADropDownShowsTheChoiceThatContentGaveIt) {
+  Spawn(R"(<Object name="choice" use="Widgets/dropdown"><Dropdown options="one;two words" value="1"/></Object>)");
+  RunFrames(1);
+  EXPECT_EQ(Find<Text>("caption").text, "two words");
+}
+
 TEST_F(Widgets, SlidersDropDownsAndFieldsTakeTheirValuesFromThePlayer) {
   Spawn(
       R"(<Object><Object name="slider" use="Widgets/slider" pos="0 500"/><Object name="choice" use="Widgets/dropdown" pos="0 300"/>
