@@ -1,5 +1,6 @@
 #include "game/widgets/widgets_components.h"
 
+#include "game/widgets/developer/screen_gallery.h"
 #include "game/widgets/dialogs/common_cost_info_ui.h"
 #include "game/widgets/dialogs/inter_conect_ui.h"
 #include "game/widgets/dialogs/language_ui.h"
@@ -22,6 +23,7 @@ void RegisterWidgetsComponents(ComponentRegistry& registry) {
   registry.Add<DescriptionUI, DescriptionItemIconUI, DescriptionWeaponIconUI>();
   registry.Add<GetRewardUI, RankingRewardUnit>();
   registry.Add<CharacterTachieController, IlyraTypewriterEffect, TextGradient>();
+  registry.Add<ScreenGallery>();
 }
 
 }  // namespace ilyra
