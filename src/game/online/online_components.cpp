@@ -4,6 +4,11 @@
 #include "game/online/ranking/trial/clock_ui.h"
 #include "game/online/ranking/trial/ranking_manager.h"
 #include "game/online/ranking/trial/ranking_score_ui.h"
+#include "game/online/settings/settings_login_ui.h"
+#include "game/online/settings/settings_save_ui.h"
+#include "game/online/settings/settings_toggle_slider.h"
+#include "game/online/settings/settings_ui.h"
+#include "game/online/settings/settings_volume_ui.h"
 
 namespace ilyra {
 
@@ -12,6 +17,11 @@ void RegisterOnlineComponents(ComponentRegistry& registry) {
   registry.Add<RankingManager>();
   registry.Add<RankingScoreUI>();
   registry.Add<RankingTopUI>();
+  registry.Add<SettingsLoginUI>();
+  registry.Add<SettingsSaveUI>();
+  registry.Add<SettingsToggleSlider>();
+  registry.Add<SettingsUI>();
+  registry.Add<SettingsVolumeUI>();
 }
 
 }  // namespace ilyra

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/host/host.h"
+#include "game/data/record/ilyra_player_data.h"
+#include "game/framework/screens/ui_manager.h"
+#include "support/game_test.h"
+
+namespace ilyra {
+
+// The game without a scene, with its services on loopback as a player meets them.
+class OnlineTest : public GameTest, public Tracked {
+ protected:
+  OnlineTest() { StartWithoutScene(); }
+
+  template <class T = IlyraUIBase>
+  T& OpenScreen(std::string_view path) {
+    T* opened = nullptr;
+    UIManager::instance().OpenUI<T>(path, {this, [&opened](T* screen) { opened = screen; }});
+    if (!RunUntil([&] { return opened != nullptr; }, 5)) throw std::runtime_error("the screen did not open");
+    RunSeconds(0.5);
+    return *opened;
+  }
+
+  // "row/label": the object of the last name below the active object of the first.
+  template <class T = Object>
+  static T& At(std::string_view path) {
+    const size_t slash = path.find('/');
+    Object& top = Find(path.substr(0, slash));
+    Object* found = slash == path.npos ? &top : top.Find(path.substr(slash + 1));
+    if (!found) throw std::runtime_error("nothing at " + std::string(path));
+    if constexpr (std::is_same_v<T, Object>) {
+      return *found;
+    } else {
+      return *found->GetComponent<T>();
+    }
+  }
+
+  static IlyraPlayerData& player() { return IlyraPlayerData::instance(); }
+  static void SetLevel(int level) { player().GetCurrentCharacterData()->Level = level; }
+  std::vector<std::string> Analytics(std::string_view event) const { return Asked("analytics " + std::string(event)); }
+};
+
+}  // namespace ilyra

@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include "game/framework/events/event_manager.h"
+#include "game/online/settings/cloud_restore.h"
+#include "game/online/settings/settings_save_ui.h"
+#include "game/online/settings/settings_ui.h"
+#include "game/online/settings/settings_volume_ui.h"
+#include "game/services/ilyra_login_manager.h"
+#include "online_fixture.h"
+
+namespace ilyra {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Settings : public OnlineTest {};
+
+TEST_F(Settings, VolumesShowWholePercentsAndABlankOnceTheirSliderHasMoved) {
+  const struct {
+    float volume;
+    bool isMoved;
+    const char* shown;
+  } cases[] = {{1.0f, false, "Music100 % "}, {0.336f, true, "Music 33 % "}, {0.0f, true, "Music 0 % "}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(SettingsVolumeUI::VolumeText("SETTINGSUI_SOUND_VOLUME_BGM", c.volume, c.isMoved), c.shown);
+  }
+}
+
+TEST_F(Settings, SwitchesStartOnAndAreStoredWhenTapped) {
+  OpenScreen(SettingsUI::PATH_ASSET);
+  std::vector<bool> gestures;
+  EventSubscriptions events;
+  events.Add(EventID::SettingsGesture,
+             {this, [&gestures](const EventArgs& args) { gestures.push_back(args.Get<bool>(0)); }});
+  RunSeconds(0.5);
+  for (const char* row : {"item_lunkpaw", "item_notification", "item_gesture"}) {
+    EXPECT_TRUE(At<SettingsToggleSlider>(std::string(row) + "/switch").IsOn()) << row;
+  }
+  Play("tap \"item_gesture/switch\"\ntap \"item_notification/switch\"\nwait 0.05\ntap \"item_gesture/switch\"");
+  EXPECT_THAT(gestures, ElementsAre(false, true));
+  EXPECT_EQ(host().settings.GetInt("ilyra_settings_notification", 1), 0);
+  EXPECT_EQ(host().settings.GetInt("ilyra_settings_gesture", 0), 1);
+  // Tapped back within the slide, the knob turns round where it was.
+  RunSeconds(0.2);
+  EXPECT_EQ(At<Slider>("item_gesture/switch").GetValue(), 1.0f);
+}
+
+TEST_F(Settings, VolumesReachTheSoundAtOnceAndAreStoredWhenTheScreenGoes) {
+  OpenScreen(SettingsVolumeUI::PATH_ASSET);
+  EXPECT_EQ(At<Text>("music/label").text, "Music100 % ");
+  EXPECT_EQ(At<Text>("effects/label").text, "Effects50 % ");
+  At<Slider>("music/slider").SetValue(0.336f);
+  EXPECT_EQ(At<Text>("music/label").text, "Music 33 % ");
+  EXPECT_FALSE(host().settings.HasKey("ilyra_settings_volume_bgm"));
+  Play("back\nwait 0.5");
+  EXPECT_FLOAT_EQ(host().settings.GetFloat("ilyra_settings_volume_bgm"), 0.336f);
+  EXPECT_FLOAT_EQ(host().settings.GetFloat("ilyra_settings_volume_sound"), 0.5f);
+}
+
+TEST_F(Settings, TheFirstSignInPaysOnceAndALaterOneNothing) {
+  OpenScreen(SettingsUI::PATH_ASSET);
+  const int64_t violet = player().Violet;
+  Play("tap \"item_login\"\nuntil \"ui_settings_login\" 5\ntap \"btn_yes\"\nuntil text \"x 100\" 30");
+  EXPECT_TRUE(IlyraLoginManager::instance().IsLogined());
+  EXPECT_EQ(player().Violet, violet + 100);
+  Play(
+      "wait 1\nuntil no \"ui_inter_conect\" 30\nwait 0.5\ntap \"btn_reward_ok\"\nwait 1\ntap \"item_login\"\nwait "
+      "0.5\ntap \"btn_yes\"\nwait 0.5");
+  EXPECT_FALSE(IlyraLoginManager::instance().IsLogined());
+  EXPECT_TRUE(host().settings.HasKey("ilyra_enable_auto_login") == false);
+  Play("tap \"item_login\"\nuntil \"ui_settings_login\" 5\ntap \"btn_yes\"\nwait 3");
+  EXPECT_TRUE(IlyraLoginManager::instance().IsLogined());
+  EXPECT_EQ(player().Violet, violet + 100);
+  EXPECT_THAT(Analytics("ads_reward"), ElementsAre("analytics ads_reward violet=100", "analytics ads_reward violet=0"));
+}
+
+TEST_F(Settings, TheLoginPromptClosedByTheBackKeyNeitherSignsInNorTells) {
+  OpenScreen(SettingsUI::PATH_ASSET);
+  Play("tap \"item_login\"\nuntil \"ui_settings_login\" 5\nback\nwait 1");
+  EXPECT_FALSE(IlyraLoginManager::instance().IsLogined());
+  EXPECT_TRUE(Analytics("Menu_Login").empty());
+}
+
+TEST_F(Settings, TheVioletItemPaysOnceForAQuickDoubleTap) {
+  SetLevel(12);
+  OpenScreen(SettingsUI::PATH_ASSET);
+  const int64_t violet = player().Violet;
+  Play("tap \"item_ads\"");
+  // The second tap comes before the overlay has opened.
+  Find<SettingsUI>("ui_settings").OnClickItem_Ads();
+  RunSeconds(1);
+  EXPECT_EQ(player().Violet, violet + 50);
+  EXPECT_FALSE(Find<Button>("item_ads").interactable);
+}
+
+TEST_F(Settings, BPIsBoughtWithVioletOnlyWhenThePlayerCanPay) {
+  player().BP = player().BP_MAX - 3;
+  player().Violet = 299;
+  OpenScreen(SettingsUI::PATH_ASSET);
+  Play("tap \"item_recover_bp\"\nwait 0.5");
+  EXPECT_FALSE(At<Button>("btn_yes").interactable);
+  Play("tap \"btn_no\"\nwait 0.5");
+  player().Violet = 300;
+  Play("tap \"item_recover_bp\"\nwait 0.5\ntap \"btn_yes\"\nwait 0.5");
+  EXPECT_EQ(player().Violet, 0);
+  EXPECT_EQ(player().BP, player().BP_MAX);
+}
+
+class CloudRecord : public OnlineTest {};
+
+TEST_F(CloudRecord, IsRefusedWhenItWouldLoseTheSave) {
+  const std::string good = *IlyraPlayerData::SaveToStorage(false);
+  EXPECT_TRUE(ParseCloudRecord(good));
+  const std::string otherVersion = std::string(good).replace(good.find("\"version\":1"), 11, "\"version\":2");
+  log.Allow("Parse save text failed");
+  for (const std::string& text : {otherVersion, std::string("{\"version\":1}"), std::string("<html>"), std::string()}) {
+    EXPECT_FALSE(ParseCloudRecord(text)) << text;
+  }
+}
+
+TEST_F(CloudRecord, MayBeLoadedAgainOnlyADayAfterTheLastLoad) {
+  PlayerRecord cloud;
+  const Ticks now = host().clock.UtcNow();
+  cloud.LastLoadTime = now - 23 * kTicksPerHour - 59 * kTicksPerMinute;
+  EXPECT_TRUE(IsInLoadCooldown(cloud, now));
+  cloud.LastLoadTime = now - 24 * kTicksPerHour;
+  EXPECT_FALSE(IsInLoadCooldown(cloud, now));
+}
+
+// Saved from one device, the record comes back on another that has only the services in common.
+TEST_F(CloudRecord, IsSavedFromOneDeviceAndRestoredOnAnother) {
+  SetLevel(30);
+  player().Violet = 4321;
+  IlyraPlayerData::SaveToStorage(false);
+  OpenScreen(SettingsSaveUI::PATH_ASSET);
+  EXPECT_EQ(Find<Text>("last_save").text, "Not saved to the cloud yet");
+  Play(
+      "until \"btn_yes\" 5\ntap \"btn_yes\"\nwait 0.5\nuntil no \"ui_inter_conect\" 30\n"
+      "tap \"btn_save\"\nwait 0.5\ntap \"btn_yes\"\nuntil text \"Saved to the cloud!\" 30\nwait 1\ntap "
+      "\"btn_yes\"\nwait 0.5");
+  EXPECT_THAT(Find<Text>("last_save").text, HasSubstr("Last saved:"));
+
+  // The other device: nothing of this one's but the services' file.
+  game.reset();
+  std::filesystem::remove(headless.dataFolder / "game.sav");
+  std::filesystem::remove(headless.dataFolder / "settings.json");
+  StartWithoutScene();
+  EXPECT_EQ(player().Violet, 0);
+  OpenScreen(SettingsSaveUI::PATH_ASSET);
+  Play(
+      "until \"btn_yes\" 5\ntap \"btn_yes\"\nwait 0.5\nuntil no \"ui_inter_conect\" 30\n"
+      "tap \"btn_load\"\nwait 0.5\ntap \"btn_yes\"");
+  EXPECT_TRUE(RunUntil([] { return Application::current().isQuitRequested; }, 30));
+  game.reset();
+  StartWithoutScene();
+  EXPECT_EQ(player().Violet, 4321);
+  EXPECT_EQ(player().GetCurrentCharacterData()->Level, 30);
+  EXPECT_NE(player().GetLastLoadTime(), 0);
+}
+
+}  // namespace
+}  // namespace ilyra
