@@ -57,9 +57,10 @@ Routine BootupScene::StartPreloadResource() {
   const int preloads = static_cast<int>(listPreloadBattlePath.size());
   const float unit = 90.0f / static_cast<float>(preloads + kTableSteps) * 0.01f;
 
-  for (const std::string& path : std::exchange(listPreloadBattlePath, {})) {
-    const Asset asset = co_await ResourceManager::instance().StartLoad(path);
+  while (!listPreloadBattlePath.empty()) {
+    const Asset asset = co_await ResourceManager::instance().StartLoad(listPreloadBattlePath.front());
     if (asset.prefab()) asset.prefab()->Instantiate().Destroy();
+    listPreloadBattlePath.erase(listPreloadBattlePath.begin());
   }
   const LocalizationManager& texts = LocalizationManager::instance();
   co_await Until([&texts] { return texts.IsInitialized || texts.hasFailed; });

@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "game/framework/scenes/scene_manager.h"
+#include "support/game_test.h"
+
+namespace ilyra {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+class Startup : public GameTest {
+ protected:
+  Startup() {
+    AddFile("Scenes/Battle.xml", R"(<Object name="Battle"/>)");
+    AddFile("Scenes/HomeTop.xml", R"(<Object name="HomeTop"/>)");
+  }
+
+  // Plays from the logo until the first scene after start-up has loaded, and gives the percent texts seen on the way.
+  std::vector<std::string> Boot() {
+    Start();
+    std::vector<std::string> percents;
+    const bool hasArrived = RunUntil(
+        [&] {
+          for (const std::string& text : player().Look().Texts()) {
+            if (text.ends_with('%') && (percents.empty() || percents.back() != text)) percents.push_back(text);
+          }
+          return !SceneManager::instance().CurrentSceneName().empty();
+        },
+        30);
+    EXPECT_TRUE(hasArrived);
+    RunFrames(1);
+    return percents;
+  }
+
+  nlohmann::json SavedRecord() const {
+    return nlohmann::json::parse(headless.common.files.Read("game.sav").value_or("null"));
+  }
+  void GivenSave(nlohmann::json changes) {
+    nlohmann::json record = SavedRecord().is_object() ? SavedRecord() : nlohmann::json::object();
+    record.update(changes);
+    record["version"] = 1;
+    headless.common.files.Replace("game.sav", record.dump());
+  }
+};
+
+TEST_F(Startup, AFirstStartFillsTheBarTableByTableAndGoesToTheBattleWithAFreshSave) {
+  const std::vector<std::string> percents = Boot();
+  ASSERT_GE(percents.size(), 3u);
+  EXPECT_THAT(std::vector(percents.end() - 2, percents.end()), ElementsAre("90%", "100%"));
+  EXPECT_TRUE(std::ranges::is_sorted(percents, {}, [](const std::string& text) { return std::stoi(text); }));
+  EXPECT_EQ(SceneManager::instance().CurrentSceneName(), "Battle");
+
+  const nlohmann::json saved = SavedRecord();
+  EXPECT_EQ(saved["version"], 1);
+  EXPECT_EQ(saved["BP"], 5);
+  EXPECT_EQ(saved["CurrentAreaID"], 1);
+  EXPECT_EQ(saved["DicCharacterData"].size(), 6u);
+}
+
+// A player left inside a realm, god realm or trial comes home to the last ordinary area; one who has not yet played the
+// prologue goes to the battle wherever the record says.
+TEST_F(Startup, OnlyAPlayerPastThePrologueIsTakenOutOfARealmOrTrial) {
+  constexpr int kRealmArea = 1010, kGodRealmArea = 2010, kTrialArea = 3110, kOrdinaryArea = 7;
+  constexpr int64_t kFarFuture = 4'000'000'000;
+  const nlohmann::json kFoundRealms = {1, 2, 3};
+  const struct {
+    bool isClearPrologue;
+    int area;
+    const char* scene;
+    int areaAfter;
+  } cases[] = {{true, kRealmArea, "HomeTop", kOrdinaryArea},
+               {true, kGodRealmArea, "HomeTop", kOrdinaryArea},
+               {true, kTrialArea, "HomeTop", kOrdinaryArea},
+               {true, 8, "HomeTop", 8},
+               {false, kRealmArea, "Battle", kRealmArea}};
+  for (const auto& c : cases) {
+    GivenSave({{"isClearPrologue", c.isClearPrologue},
+               {"CurrentAreaID", c.area},
+               {"LastAreaID", kOrdinaryArea},
+               {"LastAreaProgress", 40},
+               {"ListRealmId", kFoundRealms},
+               {"ListRealmRemainTime", {kFarFuture, kFarFuture, kFarFuture}},
+               {"SelectRealmIdx", 2},
+               {"SelectGodRealmIdx", 1}});
+    Boot();
+    EXPECT_EQ(SceneManager::instance().CurrentSceneName(), c.scene) << c.area;
+    const nlohmann::json saved = SavedRecord();
+    const bool isReset = c.areaAfter != c.area;
+    EXPECT_EQ(saved["CurrentAreaID"], c.areaAfter) << c.area;
+    EXPECT_EQ(saved["LastAreaProgress"], isReset ? 0 : 40) << c.area;
+    EXPECT_EQ(saved["SelectRealmIdx"], isReset ? -1 : 2) << c.area;
+    EXPECT_EQ(saved["SelectGodRealmIdx"], isReset ? -1 : 1) << c.area;
+  }
+}
+
+// Without its texts, its logo sound, its loading screen or its realm table the game still starts; a realm area that no
+// table knows is an ordinary one.
+TEST_F(Startup, WhatFailsToLoadHoldsNothingUp) {
+  AddFile("Table/localization.json", "{");
+  AddFile("Table/realm.json", "[]");
+  AddFile("SoundFX/logo_1.ogg", "not a sound");
+  AddFile("UI/ui_firstloading.xml", "<Object");
+  GivenSave({{"isClearPrologue", true}, {"CurrentAreaID", 1010}, {"LastAreaID", 7}});
+  Boot();
+  EXPECT_EQ(SceneManager::instance().CurrentSceneName(), "HomeTop");
+  EXPECT_EQ(SavedRecord()["CurrentAreaID"], 1010);
+  EXPECT_THAT(log.TakeErrors(), IsSupersetOf({testing::HasSubstr("localization"), testing::HasSubstr("realm"),
+                                              testing::HasSubstr("ui_firstloading")}));
+}
+
+}  // namespace
+}  // namespace ilyra
