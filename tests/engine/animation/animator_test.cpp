@@ -137,6 +137,39 @@ TEST_F(AnimatorTest, CompletionIsCalledOnceAndNotAfterAnInterruption) {
   EXPECT_EQ(completions, 1);
 }
 
+TEST_F(AnimatorTest, SpeedStretchesTimeAndPlayLeavesARunningStateAloneWhereRestartDoesNot) {
+  Animator& animator = Make(R"(<Clip name="a" length="2" loop="true"/><Clip name="b" length="1"/>)");
+  animator.speed = 2;
+  engine.Step(0.25f);
+  EXPECT_FLOAT_EQ(animator.NormalizedTime(), 0.25f);
+  animator.Play("a");
+  EXPECT_FLOAT_EQ(animator.NormalizedTime(), 0.25f);
+  animator.Restart("a");
+  EXPECT_FLOAT_EQ(animator.NormalizedTime(), 0);
+  animator.Play(StateHash("b"));
+  EXPECT_EQ(animator.CurrentLength(), 1) << "readable straight after play";
+  animator.speed = 0;
+  engine.Step(1);
+  EXPECT_EQ(animator.NormalizedTime(), 0);
+}
+
+TEST_F(AnimatorTest, RootMotionMovesTheObjectUnlessAHandlerTakesItOver) {
+  Animator& animator = Make(R"(<Clip name="a" length="1"><Track property="move" ease="linear" keys="0: 0 0; 1: 100 0"/>
+          </Clip>)");
+  Object& figure = animator.object();
+  figure.position = {10, 0};
+  engine.Step(0.5f);
+  EXPECT_EQ(figure.position, Vec2(60, 0));
+
+  int calls = 0;
+  animator.HandleRootMotion({&animator, [&] { ++calls; }});
+  animator.Restart("a");
+  engine.Step(0.25f);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(figure.position, Vec2(60, 0)) << "the handler moves it, if it likes";
+  EXPECT_EQ(animator.RootPosition(), Vec2(35, 0));
+}
+
 TEST_F(AnimatorTest, MistakesAreReportedAtTheirLines) {
   Make(R"(<Clip name="b" length="1">
             <Track target="leg" property="move" keys="0: 0 0"/>

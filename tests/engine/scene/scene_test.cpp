@@ -59,6 +59,41 @@ TEST_F(SceneTree, AComponentWakesAtOnceStartsWhenFirstActiveAndEndsWithTheFrame)
   EXPECT_FALSE(object);
 }
 
+TEST_F(SceneTree, LookUpsPassOverWhatIsInactiveOrDoomedAndADelayedEndWaitsItsTime) {
+  Spawn(R"(<Object><Object name="a" tag="Foe"><Probe other="@."/></Object>
+    <Object name="b" tag="Foe" active="false"><Probe other="@."/></Object>
+    <Object name="c" tag="Foe"><Probe other="@."/></Object><Object name="d" tag="Foe"/></Object>)");
+  RunFrames(1);
+  Find("c").Destroy();
+  Find("d").Destroy(0.5f);
+  std::vector<std::string> tagged, probed;
+  for (const Object* object : Object::FindAllWithTag("Foe")) tagged.push_back(object->name);
+  for (const Probe* probe : Object::FindAllComponents<Probe>()) probed.push_back(probe->object().name);
+  EXPECT_THAT(tagged, ElementsAre("a", "d"));
+  EXPECT_THAT(probed, ElementsAre("a"));
+  EXPECT_EQ(&Object::FindComponent<Probe>()->object(), &Find("a"));
+  EXPECT_FALSE(Object::FindActive("b"));
+  RunSeconds(0.4);
+  EXPECT_TRUE(Object::FindActive("d"));
+  RunSeconds(0.2);
+  EXPECT_FALSE(Object::FindActive("d"));
+}
+
+TEST_F(SceneTree, AComponentAddedInPlayWakesAtOnceAndStartsInTheSameFrame) {
+  Object& object = Object::Create("late");
+  RunFrames(1);
+  Heard();
+  object.AddComponent<Probe>();
+  EXPECT_THAT(Heard(), ElementsAre("late awake", "late enable"));
+  EXPECT_EQ(object.GetComponent("Component"), object.GetComponent<Probe>());
+  RunFrames(1);
+  EXPECT_THAT(Heard(), ElementsAre("late start"));
+  object.GetComponent<Probe>()->DestroyComponent();
+  EXPECT_FALSE(object.GetComponent<Probe>()) << "a doomed component is not found";
+  RunFrames(1);
+  EXPECT_THAT(Heard(), ElementsAre("late disable", "late destroy"));
+}
+
 TEST_F(SceneTree, ACopyPointsIntoItselfButKeepsWhatLayOutside) {
   Spawn(R"xml(<Object><Object name="outside"/>
     <Object name="row" size="50"><Probe other="@label"/><Button onClick="Probe.Add(3)"/>

@@ -93,6 +93,52 @@ TEST_F(Widgets, SlidersDropDownsAndFieldsTakeTheirValuesFromThePlayer) {
   EXPECT_EQ(Find<InputField>("field").GetText(), "日本語");
 }
 
+TEST_F(Widgets, LayoutsPlaceTheActiveChildrenInOrderAndFitThemselvesAroundThem) {
+  Spawn(R"(<Object>
+    <Object name="column" size="200 0"><VerticalLayout padding="10" spacing="5" align="top-left" fitHeight="true"/>
+      <Object name="c1" size="100 20"/><Object name="hidden" size="100 500" active="false"/><Object name="c2" size="50 30"/>
+    </Object>
+    <Object name="row" size="300 60"><HorizontalLayout spacing="10" align="left"/>
+      <Object name="r1" size="100 20"/><Object name="r2" anchor="top-right" size="50 40"/>
+    </Object>
+    <Object name="grid" size="330 0"><GridLayout cellSize="100" spacing="10" fitHeight="true"/>
+      <Object name="g1"/><Object name="g2"/><Object name="g3"/><Object name="g4"/><Object name="g5" size="7"/>
+    </Object></Object>)");
+  RunFrames(1);
+  EXPECT_EQ(Find("column").size.y, 10 + 20 + 5 + 30 + 10);
+  const struct {
+    const char* name;
+    Vec2 position;
+  } cases[] = {{"c1", {-40, 17.5f}}, {"c2", {-65, -12.5f}}, {"r1", {-100, 0}}, {"r2", {-15, 0}},
+               {"g1", {-110, 55}},   {"g3", {110, 55}},     {"g5", {0, -55}}};
+  for (const auto& c : cases) EXPECT_EQ(Find(c.name).LocalPosition(), c.position) << c.name;
+  EXPECT_EQ(Find("g5").rect().size(), Vec2(100, 100));
+  EXPECT_EQ(Find("grid").size.y, 210);
+}
+
+TEST_F(Widgets, AFlungListGlidesOnTheWheelStepsItAndWhatItClipsAwayTakesNoTaps) {
+  Object& list = Spawn(R"(<Object use="Widgets/list" size="300 300" padding="0" spacing="0"><Object name="content">
+    <Object name="row_0" size="300 100"><Button/></Object><Object size="300 900"/></Object></Object>)");
+  ScrollView& view = *list.GetComponent<ScrollView>();
+  RunFrames(1);
+  Play("press 0 0\nmove 0 40\nmove 0 80\nrelease");
+  const float released = view.Offset().y;
+  RunSeconds(2);
+  EXPECT_GT(view.Offset().y, released + 100) << "it glides on";
+  EXPECT_FALSE(view.IsDragging());
+
+  view.ScrollToTop();
+  for (const auto& [notches, offset] : {std::pair(-1.0f, 96.0f), {-20, 700}, {2, 508}}) {
+    engine.input().Wheel({0, notches});
+    RunFrames(1);
+    EXPECT_EQ(view.Offset().y, offset) << notches;
+  }
+  EXPECT_THROW(Play(R"(tap "row_0")"), play::StepFailure);
+  view.ScrollToTop();
+  RunFrames(1);
+  Play(R"(tap "row_0")");
+}
+
 TEST(Markup, KnownTagsGoAndEverythingElseStays) {
   const std::pair<std::string, const char*> cases[] = {{"<color=#FF0000>é<i>b</color>c", "ébc"},
                                                        {"a < b <x> </i>", "a < b <x> </i>"},
