@@ -1,0 +1,39 @@
+// One wrapper for each kind of hit: it rolls the critical hit, pays TP for taps, lets the mob take the damage, shows
+// the number with its element mark and refreshes the mob's gauge. With no mob on the field a hit deals nothing and
+// shows nothing.
+#pragma once
+
+#include "engine/core/ref.h"
+
+namespace ilyra {
+
+class BattleScene;
+
+class BattleHits : public Tracked {
+ public:
+  explicit BattleHits(BattleScene& scene) : scene(scene) {}
+
+  bool IsCri() const;
+  // One tap hit; the caller refreshes the TP gauge.
+  int CalculateAtkDamage();
+  void CalculateMultipleSkillDamage(float factor, bool forceCri);
+  void CalculateSkillDamage();
+  int CalculatePartnerAtkDamage(float factor);
+  int CalculateFairyAtkDamage(float factor);
+  // Pays the current skill's TP cost.
+  void CalculateTp();
+  // The same damage once more, shown as a plain hit: the tap's second blow.
+  void RepeatHit(int damage);
+
+  void ShowBattleDamageEffect(int damage, bool isCri, bool isPartner);
+  void UpdateMobHpBar(bool enableUI);
+  void UpdateCharacterTpUI();
+  void UpdateCharacterHpBar(bool forceDisable);
+
+ private:
+  float DrawSpread() const;
+
+  BattleScene& scene;
+};
+
+}  // namespace ilyra
