@@ -5,5 +5,15 @@
 namespace ilyra {
 
 void RegisterHomeComponents(ComponentRegistry& registry) { registry.Add<MenuUIv3>(); }
+#include "game/home/top/home_top_controller.h"
+#include "game/home/top/home_top_ui.h"
+#include "game/home/top/index_set_ui.h"
+#include "game/home/top/main_story_ui.h"
+
+namespace ilyra {
+
+void RegisterHomeComponents(ComponentRegistry& registry) {
+  registry.Add<HomeTopController, HomeTopUI, IndexSetUI, IndexSetUiUnit, MainStoryUI, MainStoryUiUnit>();
+}
 
 }  // namespace ilyra
