@@ -1,10 +1,6 @@
 #include "game/home/home_components.h"
 
 #include "game/home/menu/menu_ui_v3.h"
-
-namespace ilyra {
-
-void RegisterHomeComponents(ComponentRegistry& registry) { registry.Add<MenuUIv3>(); }
 #include "game/home/top/home_top_controller.h"
 #include "game/home/top/home_top_ui.h"
 #include "game/home/top/index_set_ui.h"
@@ -13,6 +9,7 @@ void RegisterHomeComponents(ComponentRegistry& registry) { registry.Add<MenuUIv3
 namespace ilyra {
 
 void RegisterHomeComponents(ComponentRegistry& registry) {
+  registry.Add<MenuUIv3>();
   registry.Add<HomeTopController, HomeTopUI, IndexSetUI, IndexSetUiUnit, MainStoryUI, MainStoryUiUnit>();
 }
 
