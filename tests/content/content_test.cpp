@@ -35,7 +35,8 @@ bool NeedsParameters(const std::string& text) {
   static const std::regex kRootParams(R"re(^(?:\s|<!--[\s\S]*?-->|<\?[^>]*\?>)*<\w+[^>]*\sparams="([^"]*)")re");
   std::smatch match;
   if (!std::regex_search(text, match, kRootParams)) return false;
-  for (const std::string_view declaration : Words(match[1].str())) {
+  const std::string declarations = match[1].str();
+  for (const std::string_view declaration : Words(declarations)) {
     if (declaration.find('=') == std::string_view::npos) return true;
   }
   return false;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <set>
 
 #include "engine/core/strings.h"
@@ -35,9 +36,15 @@ class RealGame : public testing::Test {
   }
 
   std::vector<std::string> Command(std::vector<std::string> options = {}) const {
-    options.insert(options.begin(), {"env", "-i", "DISPLAY=" + displayName, "SDL_AUDIODRIVER=dummy",
-                                     "HOME=" + home.path().string(), ExecutableFolder() / "ilyra", "--data", data});
-    return options;
+    std::vector<std::string> command = {"env", "-i", "DISPLAY=" + displayName, "SDL_AUDIODRIVER=dummy",
+                                        "HOME=" + home.path().string()};
+    // A sanitized build is told which system libraries' leaks to pass over.
+    for (const char* name : {"LSAN_OPTIONS", "ASAN_OPTIONS", "ASAN_SYMBOLIZER_PATH"}) {
+      if (const char* value = std::getenv(name)) command.push_back(std::string(name) + "=" + value);
+    }
+    command.insert(command.end(), {ExecutableFolder() / "ilyra", "--data", data});
+    command.insert(command.end(), options.begin(), options.end());
+    return command;
   }
 
   // More than a cleared window or a plain backdrop has.
