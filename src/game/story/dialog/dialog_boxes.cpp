@@ -56,8 +56,9 @@ ILYRA_DECLARE(DialogBoxes) {
 
 Routine DialogBoxes::Say(const DialogData* row, bool tweenColor) {
   if (!WriteInto(*image_messagebox, *row)) co_return;
+  speech = row;
   portraits->BeginSpeech(*row, tweenColor);
-  co_await WaitShowText(image_messagebox, kCharsPerSecond, {this, [this, row] { portraits->EndSpeech(*row); }});
+  co_await WaitShowText(image_messagebox, kCharsPerSecond);
 }
 
 Routine DialogBoxes::MoveMainBox(const DialogData* row) {
@@ -75,7 +76,7 @@ Routine DialogBoxes::Show(const DialogData* row, Box box) {
   Get(box).Appear();
   if (!WriteInto(Get(box), *row) && box == Box::Caption) co_return;
   const int asked = box == Box::Centre ? ParseNumber<int>(row->value2).value_or(0) : 0;
-  co_await WaitShowText(&Get(box), asked > 0 ? asked : kCharsPerSecond, {});
+  co_await WaitShowText(&Get(box), asked > 0 ? asked : kCharsPerSecond);
 }
 
 Routine DialogBoxes::FadeCentreBox(const DialogData* row, bool isIn) {
@@ -100,17 +101,26 @@ bool DialogBoxes::WriteInto(MessageBox& box, const DialogData& row) const {
   return box.Write(cell::Speaker(row, currentLanguage), cell::Line(row, currentLanguage));
 }
 
-Routine DialogBoxes::WaitShowText(Ref<MessageBox> box, int charsPerSecond, Callback<> onTyped) {
+Routine DialogBoxes::WaitShowText(Ref<MessageBox> box, int charsPerSecond) {
   isMouseClick = false;
   ilyraTypewriterEffect = box->typewriter;
-  const auto onEnd = [this, box, onTyped] {
-    onTyped();
-    ilyraTypewriterEffect = nullptr;
-    box->nextMark->SetActive(true);
-  };
-  box->typewriter->StartEffect({this, onEnd}, charsPerSecond);
+  const bool isMainBox = box == image_messagebox;
+  box->typewriter->StartEffect(isMainBox ? Callback<>{this, &DialogBoxes::OnTypewriterEffectEnd}
+                                         : Callback<>{this, &DialogBoxes::OnFinishTypewritingEffect},
+                               charsPerSecond);
   co_await Until([this] { return isMouseClick; });
   box->nextMark->SetActive(false);
+}
+
+void DialogBoxes::OnTypewriterEffectEnd() {
+  if (speech) portraits->EndSpeech(*std::exchange(speech, nullptr));
+  OnFinishTypewritingEffect();
+}
+
+void DialogBoxes::OnFinishTypewritingEffect() {
+  if (const Ref<IlyraTypewriterEffect> typewriter = std::exchange(ilyraTypewriterEffect, nullptr)) {
+    typewriter->object().GetComponentInParents<MessageBox>()->nextMark->SetActive(true);
+  }
 }
 
 }  // namespace ilyra

@@ -63,7 +63,10 @@ class DialogBoxes : public Component {
  private:
   MessageBox& Get(Box box) const;
   bool WriteInto(MessageBox& box, const DialogData& row) const;
-  Routine WaitShowText(Ref<MessageBox> box, int charsPerSecond, Callback<> onTyped);
+  Routine WaitShowText(Ref<MessageBox> box, int charsPerSecond);
+  // When a line has been typed into the main box, and into another.
+  void OnTypewriterEffectEnd();
+  void OnFinishTypewritingEffect();
 
   Ref<DialogPortraits> portraits;
   Ref<MessageBox> image_messagebox;
@@ -74,6 +77,8 @@ class DialogBoxes : public Component {
   // Set while a line is being typed.
   Ref<IlyraTypewriterEffect> ilyraTypewriterEffect;
   bool isMouseClick = false;
+  // The row whose line is in the main box.
+  const DialogData* speech = nullptr;
 };
 
 }  // namespace ilyra

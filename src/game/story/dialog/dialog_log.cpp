@@ -26,11 +26,20 @@ ILYRA_DECLARE(DialogUItem) {
   FIELD(textDialog);
 }
 
-void DialogUItem::Setup(const DialogData& data, int step, Language language) {
+void DialogUItem::Setup(const DialogData& data, int step) {
   dialogStep = step;
-  textName->text = cell::SpeakerInLog(data, language);
-  textDialog->text = cell::Line(data, language);
+  currentLanguage = LocalizationManager::instance().CurrentLanguage;
+  textName->text = GetLocalizationValue0(data);
+  textDialog->text = GetLocalizationValue1(data);
   object().size.y = FitHeight(*textName) + FitHeight(*textDialog) + kEntryMargin;
+}
+
+std::string DialogUItem::GetLocalizationValue0(const DialogData& data) const {
+  return cell::SpeakerInLog(data, currentLanguage);
+}
+
+std::string DialogUItem::GetLocalizationValue1(const DialogData& data) const {
+  return cell::Line(data, currentLanguage);
 }
 
 void DialogUItem::SetCurrentDialog(bool enable) {
@@ -50,7 +59,7 @@ void DialogLog::Build(const DialogTable::Rows& script, Language language) {
   for (int step = 0; step < std::ssize(script); ++step) {
     if (!IsLogged(*script[step], language)) continue;
     DialogUItem& entry = Instantiate(*itemDialog, logContent);
-    entry.Setup(*script[step], step, language);
+    entry.Setup(*script[step], step);
     entry.object().SetActive(false);
     listDialogUIItem.emplace_back(&entry);
   }

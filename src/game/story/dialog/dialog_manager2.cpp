@@ -5,6 +5,7 @@
 #include "game/data/record/ilyra_player_data.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/resources/resource_manager.h"
+#include "game/framework/sound/sound_manager.h"
 #include "game/framework/tables/table_manager.h"
 #include "game/story/dialog/dialog_boxes.h"
 #include "game/story/dialog/dialog_cells.h"
@@ -126,6 +127,22 @@ Routine DialogManager2::FadeOutDialog(const DialogData* row) {
   const float seconds = cell::Number(row->value0);
   Tween::Alpha(*canvasGroup, 0, seconds);
   co_await Seconds(seconds);
+}
+
+std::string DialogManager2::GetLocalizationValue0(const DialogData& data) const {
+  return cell::Speaker(data, boxes->currentLanguage);
+}
+
+std::string DialogManager2::GetLocalizationValue1(const DialogData& data) const {
+  return cell::Line(data, boxes->currentLanguage);
+}
+
+void DialogManager2::OnBattlePauseEvent(bool run) {
+  if (run) SendEvent(EventID::BattlePauseEvent, false);
+}
+
+void DialogManager2::OnSoundEvent(const std::string& kind, const std::string& name) {
+  if (kind == "soundfx") PlaySound(name);
 }
 
 void DialogManager2::HideBattleCameras() {

@@ -36,6 +36,15 @@ class DialogManager2 : public Component {
   // A command of the script.
   Routine FadeOutDialog(const DialogData* row);
 
+  // The speaker and the line of a row as the dialog shows them, in the language that it started in. Empty for none.
+  std::string GetLocalizationValue0(const DialogData& data) const;
+  std::string GetLocalizationValue1(const DialogData& data) const;
+
+  // Handlers that nothing registers at present: a request to resume the battle keeps it paused, and a "soundfx"
+  // request plays the named sound.
+  void OnBattlePauseEvent(bool run);
+  void OnSoundEvent(const std::string& kind, const std::string& name);
+
  private:
   void Awake() override;
   void OnEnable() override;

@@ -55,6 +55,7 @@ Routine TutorialUI::ShowStep() {
   const bool needsTarget = tutoData && !tutoData->targetname.empty();
   if (needsTarget && co_await UntilOrTimeout([this] { return FindTarget(); }, kTargetPatience)) {
     targetBtn = FindTarget();
+    WarnIfAmbiguous();
     if (m_cb) targetBtn->onClick.AddListener(m_cb);
     co_await NextFrame();
     SetTargetBtnActive(true);
@@ -85,6 +86,15 @@ Routine TutorialUI::ShowStep() {
 Button* TutorialUI::FindTarget() const {
   Object* target = Object::FindActive(tutoData->targetname);
   return target ? target->GetComponentInChildren<Button>() : nullptr;
+}
+
+void TutorialUI::WarnIfAmbiguous() const {
+  const auto isNamedSo = [this](const Button* button) { return button->object().name == tutoData->targetname; };
+  const auto buttons = Object::FindAllComponents<Button>();
+  if (const auto count = std::ranges::count_if(buttons, isNamedSo); count > 1) {
+    Log::Warning("Tutorial step {} points at the first of {} buttons named \"{}\"", tutoData->id, count,
+                 tutoData->targetname);
+  }
 }
 
 void TutorialUI::ShowText() {

@@ -35,7 +35,9 @@ class TutorialUI : public IlyraUIBase {
 
  private:
   Routine ShowStep();
+  // The target's name must be unique among the active objects.
   Button* FindTarget() const;
+  void WarnIfAmbiguous() const;
   void ShowText();
   void OfferWayOn();
   void PassOver() { isPassedOver = true; }
