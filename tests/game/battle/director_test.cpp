@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "game/battle/battle_scene.h"
+#include "game/data/record/ilyra_player_data.h"
+#include "game/framework/scenes/scene_manager.h"
+#include "support/game_test.h"
+
+namespace ilyra {
+namespace {
+
+// The real battle scene, entered by a player who has read the first story and done the first tutorials.
+class Director : public GameTest {
+ protected:
+  Director() {
+    AddFile("Scenes/HomeTop.xml", R"(<Object name="HomeTop"/>)");
+    GivenSave({{"ListReadedStoryID", {"main_1_1"}}, {"ListTutorialFlag", {1001, 2001, 3001}}});
+  }
+
+  nlohmann::json SavedRecord() const {
+    return nlohmann::json::parse(headless.common.files.Read("game.sav").value_or("null"));
+  }
+  void GivenSave(nlohmann::json changes) {
+    nlohmann::json record = SavedRecord().is_object() ? SavedRecord() : nlohmann::json::object();
+    record.update(changes);
+    record["version"] = 1;
+    headless.common.files.Replace("game.sav", record.dump());
+  }
+
+  static BattleScene* Scene() { return Object::FindComponent<BattleScene>(); }
+
+  // Starts the game and waits until the first mob may be hit.
+  BattleScene& EnterBattle() {
+    Start();
+    EXPECT_TRUE(RunUntil([] { return Scene() && Scene()->state.canAttackMob; }, 60));
+    return *Scene();
+  }
+
+  // Taps every 0.1 s until the condition holds.
+  bool TapUntil(BattleScene& scene, const std::function<bool()>& condition, double seconds) {
+    return RunUntil(
+        [&] {
+          if (Time::frameCount() % 5 == 0) {
+            scene.OnClickTapAttack();
+            scene.OnReleaseTapAttack();
+          }
+          return condition();
+        },
+        seconds);
+  }
+};
+
+TEST_F(Director, TapsClearTheFirstAreaAndOnlyTheAreaCompleteIsSavedWithTheNextArea) {
+  BattleScene& scene = EnterBattle();
+  const AreaData& area = *scene.state.CurrentArea();
+  ASSERT_EQ(area.areaid, 1);
+
+  ASSERT_TRUE(TapUntil(
+      scene, [&] { return area.currentWaveCount == 1; }, 30));
+  EXPECT_GT(IlyraPlayerData::instance().SP, 0);
+  EXPECT_EQ(SavedRecord()["SP"], 0) << "a kill that leaves the area open saves nothing";
+
+  ASSERT_TRUE(TapUntil(
+      scene, [&] { return scene.state.currentAreaID == 2; }, 60));
+  const nlohmann::json saved = SavedRecord();
+  EXPECT_EQ(saved["CurrentAreaID"], 2);
+  EXPECT_EQ(saved["LastAreaID"], 2);
+  EXPECT_EQ(saved["LastAreaProgress"], 0);
+  EXPECT_EQ(saved["ClearAreaMaxId"], 1);
+  EXPECT_EQ(saved["SP"], IlyraPlayerData::instance().SP);
+  EXPECT_GT(saved["ListNoFirstDropMobID"].size(), 0u);
+
+  ASSERT_TRUE(RunUntil([&] { return scene.state.canAttackMob; }, 20)) << "the next area spawns after the run";
+  EXPECT_EQ(scene.sceneCameraBackOffset->position.x, 2 * kAreaWidth);
+}
+
+TEST_F(Director, AQuitAfterAnAreaStartsAgainInTheNextOne) {
+  BattleScene& scene = EnterBattle();
+  ASSERT_TRUE(TapUntil(
+      scene, [&] { return scene.state.currentAreaID == 2; }, 90));
+  Start();
+  ASSERT_TRUE(RunUntil([] { return Scene() && Scene()->state.canAttackMob; }, 60));
+  EXPECT_EQ(Scene()->state.currentAreaID, 2);
+  EXPECT_EQ(Scene()->sceneCameraBackOffset->position.x, 2 * kAreaWidth);
+}
+
+TEST_F(Director, ASecondBlowWhoseMobIsGoneFallsOnNothingAndTheTapEnds) {
+  BattleScene& scene = EnterBattle();
+  scene.heroine().battleWeaponElementDoubleAtkBuff = 1;
+  scene.OnClickTapAttack();
+  ASSERT_TRUE(scene.state.isTapAttackMob);
+  scene.spawner.DestroyCurrentBattleMob();
+  RunSeconds(0.5);
+  EXPECT_FALSE(scene.state.isTapAttackMob);
+  EXPECT_FALSE(scene.state.isShowMobDie);
+}
+
+TEST_F(Director, OnlyOneSpawnAndOneKillSequenceRunAtATime) {
+  BattleScene& scene = EnterBattle();
+  scene.state.isShowNextPhaseMob = true;
+  EXPECT_FALSE(scene.TryStartShowNextPhaseMob(false));
+  EXPECT_TRUE(log.TakeError("a spawn is running already"));
+  scene.state.isShowNextPhaseMob = false;
+
+  scene.state.currentBattleMobData->currentHp = 0;
+  ASSERT_TRUE(scene.TryStartShowMobDie(BattleMobDieType::Normal));
+  EXPECT_FALSE(scene.TryStartShowMobDie(BattleMobDieType::Normal));
+  EXPECT_TRUE(log.TakeError("the kill sequence is running already"));
+  EXPECT_TRUE(RunUntil([&] { return scene.state.canAttackMob; }, 30)) << "the next mob comes all the same";
+}
+
+TEST_F(Director, AnAreaWhoseMobModelDoesNotLoadSendsThePlayerHome) {
+  AddFile("Battle/mob_dewdrop.xml", "<Object");
+  Start();
+  ASSERT_TRUE(RunUntil([] { return SceneManager::instance().CurrentSceneName() == "HomeTop"; }, 60));
+  const std::vector<std::string> errors = log.TakeErrors();
+  EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& line) {
+    return line.find("going home") != std::string::npos;
+  })) << testing::PrintToString(errors);
+}
+
+}  // namespace
+}  // namespace ilyra
