@@ -31,7 +31,23 @@ def _add_scene(world, scene, **section):
     world.append("section", dialog=scene, name=world.text(f"scene_{scene}"), **section)
 
 
+# The rating question shares its text with the dialog that asks it.
+_TEXT_OF_STEP = {15001: "TUTO_END_RATING"}
+
+
+def _add_tutorial(world):
+    """The steps of story/tutorial.txt; their texts are the TUTO_ rows of the localization table."""
+    for line in (HERE / "story/tutorial.txt").read_text(encoding="utf-8").splitlines():
+        if not line or line.startswith("#"):
+            continue
+        step, target, arrow, arrow_at, window_at = line.split()
+        world.add("tutorial", id=int(step), targetname="" if target == "-" else target, arrow=arrow,
+                     arrowPosition=arrow_at, windowPosition=window_at,
+                     text=_TEXT_OF_STEP.get(int(step), f"TUTO_{step}"))
+
+
 def build(world):
+    _add_tutorial(world)
     for chapter, (place, cues) in enumerate(CHAPTERS, 1):
         world.append("chapter", title=world.text("chapter", f"chapter_{chapter}", number=chapter),
                      name=world.text(f"chapter_{chapter}_name"), order=chapter, visible=1, tab="main",
