@@ -14,21 +14,21 @@ bool HasNameOfItsOwn(AreaCategory category) {
 }  // namespace
 
 void AreaData::Read(const TableRow& row) {
-  row.Read("areaid", areaid);
-  row.Read("mapid", mapid);
-  mapname = row.Localized("mapname");
-  row.Read("category", category);
-  areaname = row.Localized("areaname");
-  row.Read("minLv", minLv);
-  row.Read("maxLv", maxLv);
-  row.Read("wave", wave);
-  row.Read("mobgroup", mobgroup);
-  row.Read("dialog_category_before", dialog_category_before);
-  row.Read("dialog_category_after", dialog_category_after);
-  row.Read("background", background);
-  row.Read("bgmName", bgmName);
+  row.Read(AreaTable::FIELD_AREAID, areaid);
+  row.Read(AreaTable::FIELD_MAPID, mapid);
+  mapname = row.Localized(AreaTable::FIELD_MAPNAME);
+  row.Read(AreaTable::FIELD_CATEGORY, category);
+  areaname = row.Localized(AreaTable::FIELD_AREANAME);
+  row.Read(AreaTable::FIELD_MINLV, minLv);
+  row.Read(AreaTable::FIELD_MAXLV, maxLv);
+  row.Read(AreaTable::FIELD_WAVE, wave);
+  row.Read(AreaTable::FIELD_MOBGROUP, mobgroup);
+  row.Read(AreaTable::FIELD_DIALOG_CATEGORY_BEFORE, dialog_category_before);
+  row.Read(AreaTable::FIELD_DIALOG_CATEGORY_AFTER, dialog_category_after);
+  row.Read(AreaTable::FIELD_BACKGROUND, background);
+  row.Read(AreaTable::FIELD_BGMNAME, bgmName);
 
-  if (!HasNameOfItsOwn(category)) areaname = row.Fill("areaname", areaname, mapname);
+  if (!HasNameOfItsOwn(category)) areaname = row.Fill(AreaTable::FIELD_AREANAME, areaname, mapname);
 }
 
 AreaTable::Rows AreaTable::GetAreaList(int mapid) const {

@@ -31,6 +31,19 @@ struct AreaData {
 class AreaTable : public Table<AreaData, &AreaData::areaid> {
  public:
   static constexpr std::string_view TABLE_NAME = "area";
+  static constexpr std::string_view FIELD_AREAID = "areaid";
+  static constexpr std::string_view FIELD_MAPID = "mapid";
+  static constexpr std::string_view FIELD_MAPNAME = "mapname";
+  static constexpr std::string_view FIELD_CATEGORY = "category";
+  static constexpr std::string_view FIELD_AREANAME = "areaname";
+  static constexpr std::string_view FIELD_MINLV = "minLv";
+  static constexpr std::string_view FIELD_MAXLV = "maxLv";
+  static constexpr std::string_view FIELD_WAVE = "wave";
+  static constexpr std::string_view FIELD_MOBGROUP = "mobgroup";
+  static constexpr std::string_view FIELD_DIALOG_CATEGORY_BEFORE = "dialog_category_before";
+  static constexpr std::string_view FIELD_DIALOG_CATEGORY_AFTER = "dialog_category_after";
+  static constexpr std::string_view FIELD_BACKGROUND = "background";
+  static constexpr std::string_view FIELD_BGMNAME = "bgmName";
 
   AreaTable() : Table("AreaTable") {}
 

@@ -3,15 +3,15 @@
 namespace ilyra {
 
 void ChapterData::Read(const TableRow& row) {
-  row.Read("id", id);
-  title = row.Localized("title");
-  name = row.Localized("name");
-  row.Read("order", order);
-  row.Read("visible", visible);
-  row.Read("tab", tab);
-  row.Read("unlockText", unlockText);
-  row.Read("banner", banner);
-  row.Read("chara", chara);
+  row.Read(ChapterTable::FIELD_ID, id);
+  title = row.Localized(ChapterTable::FIELD_TITLE);
+  name = row.Localized(ChapterTable::FIELD_NAME);
+  row.Read(ChapterTable::FIELD_ORDER, order);
+  row.Read(ChapterTable::FIELD_VISIBLE, visible);
+  row.Read(ChapterTable::FIELD_TAB, tab);
+  row.Read(ChapterTable::FIELD_UNLOCKTEXT, unlockText);
+  row.Read(ChapterTable::FIELD_BANNER, banner);
+  row.Read(ChapterTable::FIELD_CHARA, chara);
 
   if (!unlockText.empty()) unlockText = row.Localize(unlockText);
 }

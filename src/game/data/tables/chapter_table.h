@@ -24,6 +24,15 @@ struct ChapterData {
 class ChapterTable : public Table<ChapterData, &ChapterData::id> {
  public:
   static constexpr std::string_view TABLE_NAME = "chapter";
+  static constexpr std::string_view FIELD_ID = "id";
+  static constexpr std::string_view FIELD_TITLE = "title";
+  static constexpr std::string_view FIELD_NAME = "name";
+  static constexpr std::string_view FIELD_ORDER = "order";
+  static constexpr std::string_view FIELD_VISIBLE = "visible";
+  static constexpr std::string_view FIELD_TAB = "tab";
+  static constexpr std::string_view FIELD_UNLOCKTEXT = "unlockText";
+  static constexpr std::string_view FIELD_BANNER = "banner";
+  static constexpr std::string_view FIELD_CHARA = "chara";
   using Tab = ChapterTab;
 
   ChapterTable() : Table("Chapter") {}

@@ -7,20 +7,20 @@
 namespace ilyra {
 
 void CharacterData::Read(const TableRow& row) {
-  row.Read("id", id);
-  row.Read("characterid", characterID);
-  row.Read("name", name);
-  row.Read("level", level);
-  row.Read("atk", atk);
-  row.Read("hp", hp);
-  row.Read("lvupsp", lvupsp);
-  row.Read("matk", matk);
-  row.Read("cri", cri);
-  row.Read("crid", crid);
-  row.Read("CastSpd", CastSpd);
-  row.Read("mpreg", mpreg);
-  row.Read("mp", mp);
-  row.Read("aspd", aspd);
+  row.Read(CharacterTable::FIELD_ID, id);
+  row.Read(CharacterTable::FIELD_CHARACTERID, characterID);
+  row.Read(CharacterTable::FIELD_NAME, name);
+  row.Read(CharacterTable::FIELD_LEVEL, level);
+  row.Read(CharacterTable::FIELD_ATK, atk);
+  row.Read(CharacterTable::FIELD_HP, hp);
+  row.Read(CharacterTable::FIELD_LVUPSP, lvupsp);
+  row.Read(CharacterTable::FIELD_MATK, matk);
+  row.Read(CharacterTable::FIELD_CRI, cri);
+  row.Read(CharacterTable::FIELD_CRID, crid);
+  row.Read(CharacterTable::FIELD_CASTSPD, CastSpd);
+  row.Read(CharacterTable::FIELD_MPREG, mpreg);
+  row.Read(CharacterTable::FIELD_MP, mp);
+  row.Read(CharacterTable::FIELD_ASPD, aspd);
 }
 
 const CharacterData* CharacterTable::FindLevel(CharacterID characterID, int level) const {

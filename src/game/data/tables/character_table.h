@@ -28,6 +28,22 @@ struct CharacterData {
 class CharacterTable : public Table<CharacterData, &CharacterData::id> {
  public:
   static constexpr std::string_view TABLE_NAME = "character";
+  static constexpr std::string_view FIELD_ID = "id";
+  static constexpr std::string_view FIELD_CHARACTERID = "characterid";
+  static constexpr std::string_view FIELD_NAME = "name";
+  static constexpr std::string_view FIELD_LEVEL = "level";
+  static constexpr std::string_view FIELD_ATK = "atk";
+  static constexpr std::string_view FIELD_HP = "hp";
+  static constexpr std::string_view FIELD_LVUPSP = "lvupsp";
+  static constexpr std::string_view FIELD_MATK = "matk";
+  static constexpr std::string_view FIELD_CRI = "cri";
+  static constexpr std::string_view FIELD_CRID = "crid";
+  static constexpr std::string_view FIELD_CASTSPD = "CastSpd";
+  static constexpr std::string_view FIELD_MPREG = "mpreg";
+  static constexpr std::string_view FIELD_MP = "mp";
+  static constexpr std::string_view FIELD_ASPD = "aspd";
+  // Named in the text, read by nothing.
+  static constexpr std::string_view FIELD_ADS_REWARD_SP = "ads_reward_sp";
 
   CharacterTable() : Table("CharacterTable") {}
 

@@ -3,15 +3,15 @@
 namespace ilyra {
 
 void ChestData::Read(const TableRow& row) {
-  row.Read("id", id);
-  row.Read("groupId", groupId);
-  row.Read("rank", rank);
-  row.Read("protect", protect);
-  row.Read("itemId", itemId);
-  row.Read("prefab", prefab);
-  row.Read("count", count);
-  row.Read("weight", weight);
-  row.Read("showPreview", showPreview);
+  row.Read(ChestTable::FIELD_ID, id);
+  row.Read(ChestTable::FIELD_GROUPID, groupId);
+  row.Read(ChestTable::FIELD_RANK, rank);
+  row.Read(ChestTable::FIELD_PROTECT, protect);
+  row.Read(ChestTable::FIELD_ITEMID, itemId);
+  row.Read(ChestTable::FIELD_PREFAB, prefab);
+  row.Read(ChestTable::FIELD_COUNT, count);
+  row.Read(ChestTable::FIELD_WEIGHT, weight);
+  row.Read(ChestTable::FIELD_SHOWPREVIEW, showPreview);
 }
 
 ChestTable::Rows ChestTable::GetChestGroupList(int groupId) const {

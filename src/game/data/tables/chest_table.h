@@ -22,6 +22,15 @@ struct ChestData {
 class ChestTable : public Table<ChestData, &ChestData::id> {
  public:
   static constexpr std::string_view TABLE_NAME = "chest";
+  static constexpr std::string_view FIELD_ID = "id";
+  static constexpr std::string_view FIELD_GROUPID = "groupId";
+  static constexpr std::string_view FIELD_RANK = "rank";
+  static constexpr std::string_view FIELD_PROTECT = "protect";
+  static constexpr std::string_view FIELD_ITEMID = "itemId";
+  static constexpr std::string_view FIELD_PREFAB = "prefab";
+  static constexpr std::string_view FIELD_COUNT = "count";
+  static constexpr std::string_view FIELD_WEIGHT = "weight";
+  static constexpr std::string_view FIELD_SHOWPREVIEW = "showPreview";
 
   ChestTable() : Table("ChestTable") {}
 

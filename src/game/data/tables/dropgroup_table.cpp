@@ -30,13 +30,13 @@ const DropgroupData* Draw(const DropgroupTable::Rows& group, float partnerCardDr
 }  // namespace
 
 void DropgroupData::Read(const TableRow& row) {
-  row.Read("id", id);
-  row.Read("dropGroupId", dropGroupId);
-  row.Read("type", type);
-  row.Read("itemId", itemId);
-  row.Read("count", count);
-  row.Read("category", category);
-  row.Read("value", value);
+  row.Read(DropgroupTable::FIELD_ID, id);
+  row.Read(DropgroupTable::FIELD_DROPGROUPID, dropGroupId);
+  row.Read(DropgroupTable::FIELD_TYPE, type);
+  row.Read(DropgroupTable::FIELD_ITEMID, itemId);
+  row.Read(DropgroupTable::FIELD_COUNT, count);
+  row.Read(DropgroupTable::FIELD_CATEGORY, category);
+  row.Read(DropgroupTable::FIELD_VALUE, value);
 }
 
 const DropgroupData* DropgroupTable::GetDropgroupData(int dropGroupId) const {

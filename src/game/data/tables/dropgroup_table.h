@@ -22,6 +22,13 @@ struct DropgroupData {
 class DropgroupTable : public Table<DropgroupData, &DropgroupData::id> {
  public:
   static constexpr std::string_view TABLE_NAME = "dropgroup";
+  static constexpr std::string_view FIELD_ID = "id";
+  static constexpr std::string_view FIELD_DROPGROUPID = "dropGroupId";
+  static constexpr std::string_view FIELD_TYPE = "type";
+  static constexpr std::string_view FIELD_ITEMID = "itemId";
+  static constexpr std::string_view FIELD_COUNT = "count";
+  static constexpr std::string_view FIELD_CATEGORY = "category";
+  static constexpr std::string_view FIELD_VALUE = "value";
 
   DropgroupTable() : Table("DropgroupTable") {}
 

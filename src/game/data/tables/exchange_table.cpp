@@ -3,21 +3,21 @@
 namespace ilyra {
 
 void ExchangeData::Read(const TableRow& row) {
-  row.Read("id", id);
-  row.Read("tab", tab);
-  row.Read("type", type);
-  row.Read("itemid", itemid);
-  row.Read("count", count);
-  row.Read("limit", limit);
-  row.Read("type1", type1);
-  row.Read("itemid1", itemid1);
-  row.Read("count1", count1);
-  row.Read("type2", type2);
-  row.Read("itemid2", itemid2);
-  row.Read("count2", count2);
-  row.Read("type3", type3);
-  row.Read("itemid3", itemid3);
-  row.Read("count3", count3);
+  row.Read(ExchangeTable::FIELD_ID, id);
+  row.Read(ExchangeTable::FIELD_TAB, tab);
+  row.Read(ExchangeTable::FIELD_TYPE, type);
+  row.Read(ExchangeTable::FIELD_ITEMID, itemid);
+  row.Read(ExchangeTable::FIELD_COUNT, count);
+  row.Read(ExchangeTable::FIELD_LIMIT, limit);
+  row.Read(ExchangeTable::FIELD_TYPE1, type1);
+  row.Read(ExchangeTable::FIELD_ITEMID1, itemid1);
+  row.Read(ExchangeTable::FIELD_COUNT1, count1);
+  row.Read(ExchangeTable::FIELD_TYPE2, type2);
+  row.Read(ExchangeTable::FIELD_ITEMID2, itemid2);
+  row.Read(ExchangeTable::FIELD_COUNT2, count2);
+  row.Read(ExchangeTable::FIELD_TYPE3, type3);
+  row.Read(ExchangeTable::FIELD_ITEMID3, itemid3);
+  row.Read(ExchangeTable::FIELD_COUNT3, count3);
 }
 
 ExchangeTable::Rows ExchangeTable::GetDataByTab(std::string_view tab) const {

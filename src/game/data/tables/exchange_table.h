@@ -39,6 +39,21 @@ struct ExchangeData {
 class ExchangeTable : public Table<ExchangeData, &ExchangeData::id> {
  public:
   static constexpr std::string_view TABLE_NAME = "exchange";
+  static constexpr std::string_view FIELD_ID = "id";
+  static constexpr std::string_view FIELD_TAB = "tab";
+  static constexpr std::string_view FIELD_TYPE = "type";
+  static constexpr std::string_view FIELD_ITEMID = "itemid";
+  static constexpr std::string_view FIELD_COUNT = "count";
+  static constexpr std::string_view FIELD_LIMIT = "limit";
+  static constexpr std::string_view FIELD_TYPE1 = "type1";
+  static constexpr std::string_view FIELD_ITEMID1 = "itemid1";
+  static constexpr std::string_view FIELD_COUNT1 = "count1";
+  static constexpr std::string_view FIELD_TYPE2 = "type2";
+  static constexpr std::string_view FIELD_ITEMID2 = "itemid2";
+  static constexpr std::string_view FIELD_COUNT2 = "count2";
+  static constexpr std::string_view FIELD_TYPE3 = "type3";
+  static constexpr std::string_view FIELD_ITEMID3 = "itemid3";
+  static constexpr std::string_view FIELD_COUNT3 = "count3";
 
   ExchangeTable() : Table("ExchangeTable") {}
 

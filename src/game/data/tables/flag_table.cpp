@@ -3,10 +3,10 @@
 namespace ilyra {
 
 void FlagData::Read(const TableRow& row) {
-  row.Read("id", id);
-  row.Read("icon", icon);
-  row.Read("visible", visible);
-  row.Read("order", order);
+  row.Read(FlagTable::FIELD_ID, id);
+  row.Read(FlagTable::FIELD_ICON, icon);
+  row.Read(FlagTable::FIELD_VISIBLE, visible);
+  row.Read(FlagTable::FIELD_ORDER, order);
 }
 
 void FlagTable::Setup(const TableRows& rows) {
@@ -14,6 +14,6 @@ void FlagTable::Setup(const TableRows& rows) {
   std::ranges::stable_sort(listTableData, {}, &FlagData::order);
 }
 
-bool FlagTable::Admits(const TableRow& row) const { return row.Text("visible") == "True"; }
+bool FlagTable::Admits(const TableRow& row) const { return row.Text(FIELD_VISIBLE) == "True"; }
 
 }  // namespace ilyra

@@ -17,6 +17,10 @@ struct FlagData {
 class FlagTable : public Table<FlagData, &FlagData::id> {
  public:
   static constexpr std::string_view TABLE_NAME = "flag";
+  static constexpr std::string_view FIELD_ID = "id";
+  static constexpr std::string_view FIELD_ICON = "icon";
+  static constexpr std::string_view FIELD_VISIBLE = "visible";
+  static constexpr std::string_view FIELD_ORDER = "order";
 
   FlagTable() : Table("flagData") {}
 

@@ -3,26 +3,26 @@
 namespace ilyra {
 
 void GodRealmData::Read(const TableRow& row) {
-  row.Read("id", id);
-  name = row.Localized("name");
-  row.Read("name", dataName);
-  row.Read("tab", tab);
-  row.Read("reqType", reqType);
-  row.Read("reqId", reqId);
-  row.Read("areaid", areaId);
-  row.Read("difficulty", difficulty);
-  row.Read("bpCost", bpCost);
-  row.Read("star", star);
-  row.Read("bg", bg);
-  row.Read("chara", chara);
-  row.Read("bossModel", bossModel);
-  row.Read("sp", sp);
-  row.ReadNumbered("type", types);
-  row.ReadNumbered("id", ids);
+  row.Read(GodRealmTable::FIELD_ID, id);
+  name = row.Localized(GodRealmTable::FIELD_NAME);
+  row.Read(GodRealmTable::FIELD_NAME, dataName);
+  row.Read(GodRealmTable::FIELD_TAB, tab);
+  row.Read(GodRealmTable::FIELD_REQTYPE, reqType);
+  row.Read(GodRealmTable::FIELD_REQID, reqId);
+  row.Read(GodRealmTable::FIELD_AREAID, areaId);
+  row.Read(GodRealmTable::FIELD_DIFFICULTY, difficulty);
+  row.Read(GodRealmTable::FIELD_BPCOST, bpCost);
+  row.Read(GodRealmTable::FIELD_STAR, star);
+  row.Read(GodRealmTable::FIELD_BG, bg);
+  row.Read(GodRealmTable::FIELD_CHARA, chara);
+  row.Read(GodRealmTable::FIELD_BOSSMODEL, bossModel);
+  row.Read(GodRealmTable::FIELD_SP, sp);
+  row.ReadNumbered(GodRealmTable::FIELD_TYPE, types);
+  row.ReadNumbered(GodRealmTable::FIELD_ID, ids);
 
   int number = 0;
-  row.Read("title", number);
-  title = row.Fill("title", row.Localize("UI_GOD_REALM_TITLE"), std::to_string(number));
+  row.Read(GodRealmTable::FIELD_TITLE, number);
+  title = row.Fill(GodRealmTable::FIELD_TITLE, row.Localize("UI_GOD_REALM_TITLE"), std::to_string(number));
 }
 
 GodRealmTable::Rows GodRealmTable::GetGodRealmDataList(GodRealmTab tab) const {

@@ -35,6 +35,22 @@ struct GodRealmData {
 class GodRealmTable : public Table<GodRealmData, &GodRealmData::id> {
  public:
   static constexpr std::string_view TABLE_NAME = "godRealm";
+  // FIELD_TYPE and FIELD_ID also begin the numbered columns type1 to type3 and id1 to id3.
+  static constexpr std::string_view FIELD_ID = "id";
+  static constexpr std::string_view FIELD_NAME = "name";
+  static constexpr std::string_view FIELD_TAB = "tab";
+  static constexpr std::string_view FIELD_REQTYPE = "reqType";
+  static constexpr std::string_view FIELD_REQID = "reqId";
+  static constexpr std::string_view FIELD_AREAID = "areaid";
+  static constexpr std::string_view FIELD_DIFFICULTY = "difficulty";
+  static constexpr std::string_view FIELD_BPCOST = "bpCost";
+  static constexpr std::string_view FIELD_STAR = "star";
+  static constexpr std::string_view FIELD_BG = "bg";
+  static constexpr std::string_view FIELD_CHARA = "chara";
+  static constexpr std::string_view FIELD_BOSSMODEL = "bossModel";
+  static constexpr std::string_view FIELD_SP = "sp";
+  static constexpr std::string_view FIELD_TYPE = "type";
+  static constexpr std::string_view FIELD_TITLE = "title";
   using ReqType = GodRealmReqType;
   using Difficulty = GodRealmDifficulty;
 

@@ -5,14 +5,14 @@
 namespace ilyra {
 
 void IndexDialogData::Read(const TableRow& row) {
-  row.Read("id", id);
-  row.Read("indexSetId", indexSetId);
-  row.Read("reqAreaId", reqAreaId);
-  row.Read("weight", weight);
-  text = row.Localized("text");
-  row.Read("anim_mouth_speak", anim_mouth_speak);
-  row.Read("anim_mouth", anim_mouth);
-  row.Read("anim_eye", anim_eye);
+  row.Read(IndexDialogTable::FIELD_ID, id);
+  row.Read(IndexDialogTable::FIELD_INDEXSETID, indexSetId);
+  row.Read(IndexDialogTable::FIELD_REQAREAID, reqAreaId);
+  row.Read(IndexDialogTable::FIELD_WEIGHT, weight);
+  text = row.Localized(IndexDialogTable::FIELD_TEXT);
+  row.Read(IndexDialogTable::FIELD_ANIM_MOUTH_SPEAK, anim_mouth_speak);
+  row.Read(IndexDialogTable::FIELD_ANIM_MOUTH, anim_mouth);
+  row.Read(IndexDialogTable::FIELD_ANIM_EYE, anim_eye);
 }
 
 IndexDialogTable::Rows IndexDialogTable::GetSelectDialogDataList(int indexSetId) const {

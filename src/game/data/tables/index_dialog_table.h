@@ -21,6 +21,14 @@ struct IndexDialogData {
 class IndexDialogTable : public Table<IndexDialogData, &IndexDialogData::id> {
  public:
   static constexpr std::string_view TABLE_NAME = "indexDialog";
+  static constexpr std::string_view FIELD_ID = "id";
+  static constexpr std::string_view FIELD_INDEXSETID = "indexSetId";
+  static constexpr std::string_view FIELD_REQAREAID = "reqAreaId";
+  static constexpr std::string_view FIELD_WEIGHT = "weight";
+  static constexpr std::string_view FIELD_TEXT = "text";
+  static constexpr std::string_view FIELD_ANIM_MOUTH_SPEAK = "anim_mouth_speak";
+  static constexpr std::string_view FIELD_ANIM_MOUTH = "anim_mouth";
+  static constexpr std::string_view FIELD_ANIM_EYE = "anim_eye";
 
   IndexDialogTable() : Table("IndexDialog") {}
 

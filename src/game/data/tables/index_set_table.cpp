@@ -3,21 +3,21 @@
 namespace ilyra {
 
 void IndexSetData::Read(const TableRow& row) {
-  row.Read("id", id);
-  name = row.Localized("name");
-  row.Read("order", order);
-  row.Read("visible", visible);
-  row.Read("type", type);
-  row.Read("reqType", reqType);
-  row.Read("reqId", reqId);
-  row.Read("autoSwitchByAreaId", autoSwitchByAreaId);
-  row.Read("icon", icon);
-  row.Read("image", image);
+  row.Read(IndexSetTable::FIELD_ID, id);
+  name = row.Localized(IndexSetTable::FIELD_NAME);
+  row.Read(IndexSetTable::FIELD_ORDER, order);
+  row.Read(IndexSetTable::FIELD_VISIBLE, visible);
+  row.Read(IndexSetTable::FIELD_TYPE, type);
+  row.Read(IndexSetTable::FIELD_REQTYPE, reqType);
+  row.Read(IndexSetTable::FIELD_REQID, reqId);
+  row.Read(IndexSetTable::FIELD_AUTOSWITCHBYAREAID, autoSwitchByAreaId);
+  row.Read(IndexSetTable::FIELD_ICON, icon);
+  row.Read(IndexSetTable::FIELD_IMAGE, image);
 
   if (IsPortrait()) {
-    row.Read("imageOffset", imageOffset);
+    row.Read(IndexSetTable::FIELD_IMAGEOFFSET, imageOffset);
   } else {
-    row.Read("bgm", bgm);
+    row.Read(IndexSetTable::FIELD_BGM, bgm);
   }
 }
 

@@ -29,6 +29,18 @@ struct IndexSetData {
 class IndexSetTable : public Table<IndexSetData, &IndexSetData::id> {
  public:
   static constexpr std::string_view TABLE_NAME = "indexSet";
+  static constexpr std::string_view FIELD_ID = "id";
+  static constexpr std::string_view FIELD_NAME = "name";
+  static constexpr std::string_view FIELD_ORDER = "order";
+  static constexpr std::string_view FIELD_VISIBLE = "visible";
+  static constexpr std::string_view FIELD_TYPE = "type";
+  static constexpr std::string_view FIELD_REQTYPE = "reqType";
+  static constexpr std::string_view FIELD_REQID = "reqId";
+  static constexpr std::string_view FIELD_AUTOSWITCHBYAREAID = "autoSwitchByAreaId";
+  static constexpr std::string_view FIELD_ICON = "icon";
+  static constexpr std::string_view FIELD_IMAGE = "image";
+  static constexpr std::string_view FIELD_IMAGEOFFSET = "imageOffset";
+  static constexpr std::string_view FIELD_BGM = "bgm";
   using IndexSetType = ilyra::IndexSetType;
   using ReqType = IndexSetReqType;
 

@@ -6,13 +6,13 @@
 namespace ilyra {
 
 void IntervalData::Read(const TableRow& row) {
-  row.Read("id", id);
-  row.Read("name", name);
-  row.Read("minAreaId", minAreaId);
-  row.Read("maxAreaId", maxAreaId);
-  row.Read("intervalWeight", intervalWeight);
-  row.Read("count", count);
-  row.ReadNumbered("star", star);
+  row.Read(IntervalTable::FIELD_ID, id);
+  row.Read(IntervalTable::FIELD_NAME, name);
+  row.Read(IntervalTable::FIELD_MINAREAID, minAreaId);
+  row.Read(IntervalTable::FIELD_MAXAREAID, maxAreaId);
+  row.Read(IntervalTable::FIELD_INTERVALWEIGHT, intervalWeight);
+  row.Read(IntervalTable::FIELD_COUNT, count);
+  row.ReadNumbered(IntervalTable::FIELD_STAR, star);
 }
 
 IntervalTable::Rows IntervalTable::GetIntervalList(int areaId) const {

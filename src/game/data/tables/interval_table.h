@@ -20,6 +20,14 @@ struct IntervalData {
 class IntervalTable : public Table<IntervalData, &IntervalData::id> {
  public:
   static constexpr std::string_view TABLE_NAME = "interval";
+  // FIELD_STAR also begins the numbered columns star1 to star5.
+  static constexpr std::string_view FIELD_ID = "id";
+  static constexpr std::string_view FIELD_NAME = "name";
+  static constexpr std::string_view FIELD_MINAREAID = "minAreaId";
+  static constexpr std::string_view FIELD_MAXAREAID = "maxAreaId";
+  static constexpr std::string_view FIELD_INTERVALWEIGHT = "intervalWeight";
+  static constexpr std::string_view FIELD_COUNT = "count";
+  static constexpr std::string_view FIELD_STAR = "star";
   // The bounds of the random factor on a row's count.
   static constexpr std::array<float, 2> countRate{0.8f, 1.21f};
 

@@ -3,13 +3,13 @@
 namespace ilyra {
 
 void ItemData::Read(const TableRow& row) {
-  row.Read("id", id);
-  name = row.Localized("name");
-  row.Read("star", star);
-  row.Read("category", category);
-  row.Read("icon", icon);
-  row.Read("value", value);
-  des = row.Localized("des");
+  row.Read(ItemTable::FIELD_ID, id);
+  name = row.Localized(ItemTable::FIELD_NAME);
+  row.Read(ItemTable::FIELD_STAR, star);
+  row.Read(ItemTable::FIELD_CATEGORY, category);
+  row.Read(ItemTable::FIELD_ICON, icon);
+  row.Read(ItemTable::FIELD_VALUE, value);
+  des = row.Localized(ItemTable::FIELD_DES);
 }
 
 }  // namespace ilyra

@@ -21,6 +21,13 @@ struct ItemData {
 class ItemTable : public Table<ItemData, &ItemData::id> {
  public:
   static constexpr std::string_view TABLE_NAME = "item";
+  static constexpr std::string_view FIELD_ID = "id";
+  static constexpr std::string_view FIELD_NAME = "name";
+  static constexpr std::string_view FIELD_STAR = "star";
+  static constexpr std::string_view FIELD_CATEGORY = "category";
+  static constexpr std::string_view FIELD_ICON = "icon";
+  static constexpr std::string_view FIELD_VALUE = "value";
+  static constexpr std::string_view FIELD_DES = "des";
 
   ItemTable() : Table("ItemTable") {}
 };

@@ -3,13 +3,13 @@
 namespace ilyra {
 
 void LevelData::Read(const TableRow& row) {
-  row.Read("id", id);
-  row.Read("level", level);
-  row.Read("phase", phase);
-  row.Read("mobgroup", mobgroup);
-  row.Read("name", name);
-  row.Read("background", background);
-  row.Read("dialog_category", dialog_category);
+  row.Read(LevelTable::FIELD_ID, id);
+  row.Read(LevelTable::FIELD_LEVEL, level);
+  row.Read(LevelTable::FIELD_PHASE, phase);
+  row.Read(LevelTable::FIELD_MOBGROUP, mobgroup);
+  row.Read(LevelTable::FIELD_NAME, name);
+  row.Read(LevelTable::FIELD_BACKGROUND, background);
+  row.Read(LevelTable::FIELD_DIALOG_CATEGORY, dialog_category);
 }
 
 }  // namespace ilyra

@@ -3,16 +3,16 @@
 namespace ilyra {
 
 void MapData::Read(const TableRow& row) {
-  row.Read("mapid", mapid);
-  name = row.Localized("name");
-  row.Read("levelMin", levelMin);
-  row.Read("levelMax", levelMax);
-  row.Read("tab", tab);
-  row.Read("reqMapId", reqMapId);
-  row.Read("areaid", areaid);
-  row.Read("banner", banner);
-  row.Read("clearChangeBg", clearChangeBg);
-  row.ReadNumbered("itemid", itemids);
+  row.Read(MapTable::FIELD_MAPID, mapid);
+  name = row.Localized(MapTable::FIELD_NAME);
+  row.Read(MapTable::FIELD_LEVELMIN, levelMin);
+  row.Read(MapTable::FIELD_LEVELMAX, levelMax);
+  row.Read(MapTable::FIELD_TAB, tab);
+  row.Read(MapTable::FIELD_REQMAPID, reqMapId);
+  row.Read(MapTable::FIELD_AREAID, areaid);
+  row.Read(MapTable::FIELD_BANNER, banner);
+  row.Read(MapTable::FIELD_CLEARCHANGEBG, clearChangeBg);
+  row.ReadNumbered(MapTable::FIELD_ITEMID, itemids);
 }
 
 MapTable::Rows MapTable::GetMapDataList(GameDifficulty tab) const {

@@ -24,6 +24,17 @@ struct MapData {
 class MapTable : public Table<MapData, &MapData::mapid> {
  public:
   static constexpr std::string_view TABLE_NAME = "map";
+  // FIELD_ITEMID also begins the numbered columns itemid1 to itemid5.
+  static constexpr std::string_view FIELD_MAPID = "mapid";
+  static constexpr std::string_view FIELD_NAME = "name";
+  static constexpr std::string_view FIELD_LEVELMIN = "levelMin";
+  static constexpr std::string_view FIELD_LEVELMAX = "levelMax";
+  static constexpr std::string_view FIELD_TAB = "tab";
+  static constexpr std::string_view FIELD_REQMAPID = "reqMapId";
+  static constexpr std::string_view FIELD_AREAID = "areaid";
+  static constexpr std::string_view FIELD_BANNER = "banner";
+  static constexpr std::string_view FIELD_CLEARCHANGEBG = "clearChangeBg";
+  static constexpr std::string_view FIELD_ITEMID = "itemid";
 
   MapTable() : Table("MapTable") {}
 

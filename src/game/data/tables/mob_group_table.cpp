@@ -6,10 +6,10 @@
 namespace ilyra {
 
 void MobGroupData::Read(const TableRow& row) {
-  row.Read("id", id);
-  row.Read("mobgroup", mobgroup);
-  row.Read("mobid", mobid);
-  row.Read("weight", weight);
+  row.Read(MobGroupTable::FIELD_ID, id);
+  row.Read(MobGroupTable::FIELD_MOBGROUP, mobgroup);
+  row.Read(MobGroupTable::FIELD_MOBID, mobid);
+  row.Read(MobGroupTable::FIELD_WEIGHT, weight);
 }
 
 MobGroupTable::Rows MobGroupTable::GetAllMobGroupData(int mobgroup) const {

@@ -16,6 +16,10 @@ struct MobGroupData {
 class MobGroupTable : public Table<MobGroupData, &MobGroupData::id> {
  public:
   static constexpr std::string_view TABLE_NAME = "mob_group";
+  static constexpr std::string_view FIELD_ID = "id";
+  static constexpr std::string_view FIELD_MOBGROUP = "mobgroup";
+  static constexpr std::string_view FIELD_MOBID = "mobid";
+  static constexpr std::string_view FIELD_WEIGHT = "weight";
 
   MobGroupTable() : Table("MobGroupTable") {}
 

@@ -3,12 +3,12 @@
 namespace ilyra {
 
 void MobStatsData::Read(const TableRow& row) {
-  row.Read("level", level);
-  row.Read("hp", hp);
-  row.Read("exp", exp);
-  row.Read("sp", sp);
-  row.Read("sp_num", sp_num);
-  row.Read("atk", atk);
+  row.Read(MobStatsTable::FIELD_LEVEL, level);
+  row.Read(MobStatsTable::FIELD_HP, hp);
+  row.Read(MobStatsTable::FIELD_EXP, exp);
+  row.Read(MobStatsTable::FIELD_SP, sp);
+  row.Read(MobStatsTable::FIELD_SP_NUM, sp_num);
+  row.Read(MobStatsTable::FIELD_ATK, atk);
 }
 
 }  // namespace ilyra

@@ -18,6 +18,12 @@ struct MobStatsData {
 class MobStatsTable : public Table<MobStatsData, &MobStatsData::level> {
  public:
   static constexpr std::string_view TABLE_NAME = "mob_stats";
+  static constexpr std::string_view FIELD_LEVEL = "level";
+  static constexpr std::string_view FIELD_HP = "hp";
+  static constexpr std::string_view FIELD_EXP = "exp";
+  static constexpr std::string_view FIELD_SP = "sp";
+  static constexpr std::string_view FIELD_SP_NUM = "sp_num";
+  static constexpr std::string_view FIELD_ATK = "atk";
 
   MobStatsTable() : Table("MobStatsTable") {}
 };

@@ -31,6 +31,21 @@ struct MobData {
 class MobTable : public Table<MobData, &MobData::mobid> {
  public:
   static constexpr std::string_view TABLE_NAME = "mob";
+  static constexpr std::string_view FIELD_MOBID = "mobid";
+  static constexpr std::string_view FIELD_MOBNAME = "mobname";
+  static constexpr std::string_view FIELD_MODEL = "model";
+  static constexpr std::string_view FIELD_DROPGROUPID = "dropGroupId";
+  static constexpr std::string_view FIELD_DROPGROUPIDFIRST = "dropGroupIdFirst";
+  static constexpr std::string_view FIELD_HPMOD = "hpMod";
+  static constexpr std::string_view FIELD_ATKMOD = "atkMod";
+  static constexpr std::string_view FIELD_DEFMOD = "defMod";
+  static constexpr std::string_view FIELD_SDEFMOD = "sdefMod";
+  static constexpr std::string_view FIELD_SPMOD = "spMod";
+  static constexpr std::string_view FIELD_SPNUMMOD = "spNumMod";
+  static constexpr std::string_view FIELD_ASPD = "aspd";
+  static constexpr std::string_view FIELD_ELEMENT = "element";
+  static constexpr std::string_view FIELD_HPBAR = "hpbar";
+  static constexpr std::string_view FIELD_HPBARNUM = "hpbarNum";
 
   MobTable() : Table("MobTable") {}
 };

@@ -3,10 +3,10 @@
 namespace ilyra {
 
 void OfflineRewardData::Read(const TableRow& row) {
-  row.Read("offlineSpLv", offlineSpLv);
-  row.Read("partnerTotalAtk", partnerTotalAtk);
-  row.Read("getSpMin", getSpMin);
-  row.Read("getSpCap", getSpCap);
+  row.Read(OfflineRewardTable::FIELD_OFFLINESPLV, offlineSpLv);
+  row.Read(OfflineRewardTable::FIELD_PARTNERTOTALATK, partnerTotalAtk);
+  row.Read(OfflineRewardTable::FIELD_GETSPMIN, getSpMin);
+  row.Read(OfflineRewardTable::FIELD_GETSPCAP, getSpCap);
 }
 
 const OfflineRewardData* OfflineRewardTable::GetOfflineRewardDataByPartnerTotalAtk(int partnerTotalAtk) const {

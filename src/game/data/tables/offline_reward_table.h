@@ -16,6 +16,10 @@ struct OfflineRewardData {
 class OfflineRewardTable : public Table<OfflineRewardData, &OfflineRewardData::offlineSpLv> {
  public:
   static constexpr std::string_view TABLE_NAME = "offline_reward";
+  static constexpr std::string_view FIELD_OFFLINESPLV = "offlineSpLv";
+  static constexpr std::string_view FIELD_PARTNERTOTALATK = "partnerTotalAtk";
+  static constexpr std::string_view FIELD_GETSPMIN = "getSpMin";
+  static constexpr std::string_view FIELD_GETSPCAP = "getSpCap";
 
   OfflineRewardTable() : Table("OfflineRewardTable") {}
 

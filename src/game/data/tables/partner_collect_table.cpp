@@ -3,10 +3,10 @@
 namespace ilyra {
 
 void PartnerCollectData::Read(const TableRow& row) {
-  row.Read("id", id);
-  row.Read("rank", rank);
-  row.Read("value", value);
-  row.Read("rewardViolet", rewardViolet);
+  row.Read(PartnerCollectTable::FIELD_ID, id);
+  row.Read(PartnerCollectTable::FIELD_RANK, rank);
+  row.Read(PartnerCollectTable::FIELD_VALUE, value);
+  row.Read(PartnerCollectTable::FIELD_REWARDVIOLET, rewardViolet);
 }
 
 const PartnerCollectData* PartnerCollectTable::GetPartnerCollectData(int id) const { return Find(id); }

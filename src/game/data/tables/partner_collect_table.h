@@ -17,6 +17,10 @@ struct PartnerCollectData {
 class PartnerCollectTable : public Table<PartnerCollectData, &PartnerCollectData::id> {
  public:
   static constexpr std::string_view TABLE_NAME = "partner_collect";
+  static constexpr std::string_view FIELD_ID = "id";
+  static constexpr std::string_view FIELD_RANK = "rank";
+  static constexpr std::string_view FIELD_VALUE = "value";
+  static constexpr std::string_view FIELD_REWARDVIOLET = "rewardViolet";
 
   // Null after the last milestone.
   const PartnerCollectData* GetPartnerCollectData(int id) const;

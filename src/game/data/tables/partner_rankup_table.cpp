@@ -10,9 +10,9 @@ int ForStar(const std::array<int, 5>& byStar, int star) {
 }  // namespace
 
 void PartnerRankupData::Read(const TableRow& row) {
-  row.Read("rank", rank);
-  row.ReadNumbered("card_star", card_star);
-  row.ReadNumbered("atk_star", atk_star);
+  row.Read(PartnerRankupTable::FIELD_RANK, rank);
+  row.ReadNumbered(PartnerRankupTable::FIELD_CARD_STAR, card_star);
+  row.ReadNumbered(PartnerRankupTable::FIELD_ATK_STAR, atk_star);
 }
 
 int PartnerRankupTable::GetPartnerAtk(int rank, int star) const {

@@ -16,6 +16,11 @@ struct PartnerRankupData {
 class PartnerRankupTable : public Table<PartnerRankupData, &PartnerRankupData::rank> {
  public:
   static constexpr std::string_view TABLE_NAME = "partner_rankup";
+  // FIELD_CARD_STAR and FIELD_ATK_STAR also begin the numbered columns card_star1 to card_star5 and atk_star1 to
+  // atk_star5.
+  static constexpr std::string_view FIELD_RANK = "rank";
+  static constexpr std::string_view FIELD_CARD_STAR = "card_star";
+  static constexpr std::string_view FIELD_ATK_STAR = "atk_star";
 
   PartnerRankupTable() : Table("PartnerRankupTable") {}
 

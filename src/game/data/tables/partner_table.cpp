@@ -3,31 +3,31 @@
 namespace ilyra {
 
 void PartnerData::Read(const TableRow& row) {
-  row.Read("cardid", cardid);
-  row.Read("name", dataName);
-  name = row.Localized("name");
-  row.Read("model", model);
-  row.Read("icon", icon);
-  row.Read("star", star);
-  row.Read("element", element);
-  row.Read("atkmod", atkmod);
-  row.Read("atkpen", atkpen);
-  skill1name = row.Localized("skill1name");
-  skill1des = row.Localized("skill1des");
-  row.Read("skill1icon", skill1icon);
-  row.Read("skill1type", skill1type);
-  row.Read("skill1value", skill1value);
-  row.Read("skill1getrank", skill1getrank);
-  skill2name = row.Localized("skill2name");
-  skill2des = row.Localized("skill2des");
-  row.Read("skill2icon", skill2icon);
-  row.Read("skill2type", skill2type);
-  row.Read("skill2value", skill2value);
-  row.Read("skill2getrank", skill2getrank);
-  row.Read("visible", visible);
-  row.Read("order", order);
-  sourceDes = row.Localized("sourceDes");
-  row.Read("tachie", tachie);
+  row.Read(PartnerTable::FIELD_CARDID, cardid);
+  row.Read(PartnerTable::FIELD_NAME, dataName);
+  name = row.Localized(PartnerTable::FIELD_NAME);
+  row.Read(PartnerTable::FIELD_MODEL, model);
+  row.Read(PartnerTable::FIELD_ICON, icon);
+  row.Read(PartnerTable::FIELD_STAR, star);
+  row.Read(PartnerTable::FIELD_ELEMENT, element);
+  row.Read(PartnerTable::FIELD_ATKMOD, atkmod);
+  row.Read(PartnerTable::FIELD_ATKPEN, atkpen);
+  skill1name = row.Localized(PartnerTable::FIELD_SKILL1NAME);
+  skill1des = row.Localized(PartnerTable::FIELD_SKILL1DES);
+  row.Read(PartnerTable::FIELD_SKILL1ICON, skill1icon);
+  row.Read(PartnerTable::FIELD_SKILL1TYPE, skill1type);
+  row.Read(PartnerTable::FIELD_SKILL1VALUE, skill1value);
+  row.Read(PartnerTable::FIELD_SKILL1GETRANK, skill1getrank);
+  skill2name = row.Localized(PartnerTable::FIELD_SKILL2NAME);
+  skill2des = row.Localized(PartnerTable::FIELD_SKILL2DES);
+  row.Read(PartnerTable::FIELD_SKILL2ICON, skill2icon);
+  row.Read(PartnerTable::FIELD_SKILL2TYPE, skill2type);
+  row.Read(PartnerTable::FIELD_SKILL2VALUE, skill2value);
+  row.Read(PartnerTable::FIELD_SKILL2GETRANK, skill2getrank);
+  row.Read(PartnerTable::FIELD_VISIBLE, visible);
+  row.Read(PartnerTable::FIELD_ORDER, order);
+  sourceDes = row.Localized(PartnerTable::FIELD_SOURCEDES);
+  row.Read(PartnerTable::FIELD_TACHIE, tachie);
 }
 
 PartnerTable::Rows PartnerTable::GetVisablePartnerData() const {

@@ -47,6 +47,30 @@ struct PartnerData {
 class PartnerTable : public Table<PartnerData, &PartnerData::cardid> {
  public:
   static constexpr std::string_view TABLE_NAME = "partner";
+  static constexpr std::string_view FIELD_CARDID = "cardid";
+  static constexpr std::string_view FIELD_NAME = "name";
+  static constexpr std::string_view FIELD_MODEL = "model";
+  static constexpr std::string_view FIELD_ICON = "icon";
+  static constexpr std::string_view FIELD_STAR = "star";
+  static constexpr std::string_view FIELD_ELEMENT = "element";
+  static constexpr std::string_view FIELD_ATKMOD = "atkmod";
+  static constexpr std::string_view FIELD_ATKPEN = "atkpen";
+  static constexpr std::string_view FIELD_SKILL1NAME = "skill1name";
+  static constexpr std::string_view FIELD_SKILL1DES = "skill1des";
+  static constexpr std::string_view FIELD_SKILL1ICON = "skill1icon";
+  static constexpr std::string_view FIELD_SKILL1TYPE = "skill1type";
+  static constexpr std::string_view FIELD_SKILL1VALUE = "skill1value";
+  static constexpr std::string_view FIELD_SKILL1GETRANK = "skill1getrank";
+  static constexpr std::string_view FIELD_SKILL2NAME = "skill2name";
+  static constexpr std::string_view FIELD_SKILL2DES = "skill2des";
+  static constexpr std::string_view FIELD_SKILL2ICON = "skill2icon";
+  static constexpr std::string_view FIELD_SKILL2TYPE = "skill2type";
+  static constexpr std::string_view FIELD_SKILL2VALUE = "skill2value";
+  static constexpr std::string_view FIELD_SKILL2GETRANK = "skill2getrank";
+  static constexpr std::string_view FIELD_VISIBLE = "visible";
+  static constexpr std::string_view FIELD_ORDER = "order";
+  static constexpr std::string_view FIELD_SOURCEDES = "sourceDes";
+  static constexpr std::string_view FIELD_TACHIE = "tachie";
 
   PartnerTable() : Table("PartnerTable") {}
 

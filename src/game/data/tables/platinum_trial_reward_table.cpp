@@ -3,13 +3,13 @@
 namespace ilyra {
 
 void PlatinumTrialRewardData::Read(const TableRow& row) {
-  row.Read("id", id);
-  row.Read("icon", icon);
-  row.Read("name", name);
-  row.Read("point", point);
-  row.ReadNumbered("type", types);
-  row.ReadNumbered("itemId", itemids);
-  row.ReadNumbered("count", counts);
+  row.Read(PlatinumTrialRewardTable::FIELD_ID, id);
+  row.Read(PlatinumTrialRewardTable::FIELD_ICON, icon);
+  row.Read(PlatinumTrialRewardTable::FIELD_NAME, name);
+  row.Read(PlatinumTrialRewardTable::FIELD_POINT, point);
+  row.ReadNumbered(PlatinumTrialRewardTable::FIELD_TYPE, types);
+  row.ReadNumbered(PlatinumTrialRewardTable::FIELD_ITEMID, itemids);
+  row.ReadNumbered(PlatinumTrialRewardTable::FIELD_COUNT, counts);
 }
 
 }  // namespace ilyra

@@ -21,6 +21,15 @@ struct PlatinumTrialRewardData {
 class PlatinumTrialRewardTable : public Table<PlatinumTrialRewardData, &PlatinumTrialRewardData::id> {
  public:
   static constexpr std::string_view TABLE_NAME = "platinumTrial_reward";
+  // FIELD_TYPE, FIELD_ITEMID and FIELD_COUNT also begin the numbered columns type1 to type3, itemId1 to itemId3 and
+  // count1 to count3.
+  static constexpr std::string_view FIELD_ID = "id";
+  static constexpr std::string_view FIELD_ICON = "icon";
+  static constexpr std::string_view FIELD_NAME = "name";
+  static constexpr std::string_view FIELD_POINT = "point";
+  static constexpr std::string_view FIELD_TYPE = "type";
+  static constexpr std::string_view FIELD_ITEMID = "itemId";
+  static constexpr std::string_view FIELD_COUNT = "count";
 
   PlatinumTrialRewardTable() : Table("PlatinumTrialRewardData") {}
 };

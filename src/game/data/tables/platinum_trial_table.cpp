@@ -3,15 +3,15 @@
 namespace ilyra {
 
 void PlatinumTrialData::Read(const TableRow& row) {
-  row.Read("id", id);
-  row.Read("trialGroupId", trialGroupId);
-  row.Read("name", name);
-  row.Read("rank", rank);
-  row.Read("level", level);
-  row.Read("wavePoint", wavePoint);
-  row.Read("clearPoint", clearPoint);
-  row.Read("areaId", areaId);
-  row.Read("banner", banner);
+  row.Read(PlatinumTrialTable::FIELD_ID, id);
+  row.Read(PlatinumTrialTable::FIELD_TRIALGROUPID, trialGroupId);
+  row.Read(PlatinumTrialTable::FIELD_NAME, name);
+  row.Read(PlatinumTrialTable::FIELD_RANK, rank);
+  row.Read(PlatinumTrialTable::FIELD_LEVEL, level);
+  row.Read(PlatinumTrialTable::FIELD_WAVEPOINT, wavePoint);
+  row.Read(PlatinumTrialTable::FIELD_CLEARPOINT, clearPoint);
+  row.Read(PlatinumTrialTable::FIELD_AREAID, areaId);
+  row.Read(PlatinumTrialTable::FIELD_BANNER, banner);
 }
 
 bool PlatinumTrialTable::IsPlatinumTrialArea(int areaId) const {

@@ -22,6 +22,15 @@ struct PlatinumTrialData {
 class PlatinumTrialTable : public Table<PlatinumTrialData, &PlatinumTrialData::id> {
  public:
   static constexpr std::string_view TABLE_NAME = "platinumTrial";
+  static constexpr std::string_view FIELD_ID = "id";
+  static constexpr std::string_view FIELD_TRIALGROUPID = "trialGroupId";
+  static constexpr std::string_view FIELD_NAME = "name";
+  static constexpr std::string_view FIELD_RANK = "rank";
+  static constexpr std::string_view FIELD_LEVEL = "level";
+  static constexpr std::string_view FIELD_WAVEPOINT = "wavePoint";
+  static constexpr std::string_view FIELD_CLEARPOINT = "clearPoint";
+  static constexpr std::string_view FIELD_AREAID = "areaId";
+  static constexpr std::string_view FIELD_BANNER = "banner";
 
   PlatinumTrialTable() : Table("PlatinumTrialData") {}
 

@@ -3,19 +3,19 @@
 namespace ilyra {
 
 void QuestData::Read(const TableRow& row) {
-  row.Read("questid", questid);
-  row.Read("questGroup", questGroup);
-  row.Read("des", des);
-  row.Read("category", category);
-  row.Read("target", target);
-  row.Read("count", count);
-  row.Read("SP", SP);
-  row.Read("Item1", Item1);
-  row.Read("count1", count1);
-  row.Read("Item2", Item2);
-  row.Read("count2", count2);
-  row.Read("Item3", Item3);
-  row.Read("count3", count3);
+  row.Read(QuestTable::FIELD_QUESTID, questid);
+  row.Read(QuestTable::FIELD_QUESTGROUP, questGroup);
+  row.Read(QuestTable::FIELD_DES, des);
+  row.Read(QuestTable::FIELD_CATEGORY, category);
+  row.Read(QuestTable::FIELD_TARGET, target);
+  row.Read(QuestTable::FIELD_COUNT, count);
+  row.Read(QuestTable::FIELD_SP, SP);
+  row.Read(QuestTable::FIELD_ITEM1, Item1);
+  row.Read(QuestTable::FIELD_COUNT1, count1);
+  row.Read(QuestTable::FIELD_ITEM2, Item2);
+  row.Read(QuestTable::FIELD_COUNT2, count2);
+  row.Read(QuestTable::FIELD_ITEM3, Item3);
+  row.Read(QuestTable::FIELD_COUNT3, count3);
 }
 
 std::optional<QuestTable::Rows> QuestTable::GetQuestCompleteList(int questGroup) const {

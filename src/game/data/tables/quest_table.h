@@ -29,6 +29,19 @@ struct QuestData {
 class QuestTable : public Table<QuestData, &QuestData::questid> {
  public:
   static constexpr std::string_view TABLE_NAME = "quest";
+  static constexpr std::string_view FIELD_QUESTID = "questid";
+  static constexpr std::string_view FIELD_QUESTGROUP = "questGroup";
+  static constexpr std::string_view FIELD_DES = "des";
+  static constexpr std::string_view FIELD_CATEGORY = "category";
+  static constexpr std::string_view FIELD_TARGET = "target";
+  static constexpr std::string_view FIELD_COUNT = "count";
+  static constexpr std::string_view FIELD_SP = "SP";
+  static constexpr std::string_view FIELD_ITEM1 = "Item1";
+  static constexpr std::string_view FIELD_COUNT1 = "count1";
+  static constexpr std::string_view FIELD_ITEM2 = "Item2";
+  static constexpr std::string_view FIELD_COUNT2 = "count2";
+  static constexpr std::string_view FIELD_ITEM3 = "Item3";
+  static constexpr std::string_view FIELD_COUNT3 = "count3";
 
   QuestTable() : Table("QuestTable") {}
 

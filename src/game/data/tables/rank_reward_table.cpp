@@ -3,13 +3,13 @@
 namespace ilyra {
 
 void RankRewardData::Read(const TableRow& row) {
-  row.Read("id", id);
-  row.Read("icon", icon);
-  row.Read("rankMin", rankMin);
-  row.Read("rankMax", rankMax);
-  row.ReadNumbered("type", types);
-  row.ReadNumbered("itemid", itemids);
-  row.ReadNumbered("count", counts);
+  row.Read(RankRewardTable::FIELD_ID, id);
+  row.Read(RankRewardTable::FIELD_ICON, icon);
+  row.Read(RankRewardTable::FIELD_RANKMIN, rankMin);
+  row.Read(RankRewardTable::FIELD_RANKMAX, rankMax);
+  row.ReadNumbered(RankRewardTable::FIELD_TYPE, types);
+  row.ReadNumbered(RankRewardTable::FIELD_ITEMID, itemids);
+  row.ReadNumbered(RankRewardTable::FIELD_COUNT, counts);
 }
 
 const RankRewardData* RankRewardTable::GetRewardByRank(int rank) const {

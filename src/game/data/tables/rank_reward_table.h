@@ -21,6 +21,15 @@ struct RankRewardData {
 class RankRewardTable : public Table<RankRewardData, &RankRewardData::id> {
  public:
   static constexpr std::string_view TABLE_NAME = "rankReward";
+  // FIELD_TYPE, FIELD_ITEMID and FIELD_COUNT also begin the numbered columns type1 to type3, itemId1 to itemId3 and
+  // count1 to count3.
+  static constexpr std::string_view FIELD_ID = "id";
+  static constexpr std::string_view FIELD_ICON = "icon";
+  static constexpr std::string_view FIELD_RANKMIN = "rankMin";
+  static constexpr std::string_view FIELD_RANKMAX = "rankMax";
+  static constexpr std::string_view FIELD_TYPE = "type";
+  static constexpr std::string_view FIELD_ITEMID = "itemid";
+  static constexpr std::string_view FIELD_COUNT = "count";
 
   RankRewardTable() : Table("RankRewardData") {}
 

@@ -5,19 +5,19 @@
 namespace ilyra {
 
 void RealmData::Read(const TableRow& row) {
-  row.Read("id", id);
-  realmName = row.Localized("realmName");
-  row.Read("bossLV", bossLV);
-  bossName = row.Localized("bossName");
-  row.Read("bossModel", bossModel);
-  row.Read("star", star);
-  row.Read("starWeight", starWeight);
-  row.Read("level", level);
-  row.Read("time", time);
-  row.Read("areaId", areaId);
-  row.Read("sp", sp);
-  row.ReadNumbered("type", types);
-  row.ReadNumbered("id", ids);
+  row.Read(RealmTable::FIELD_ID, id);
+  realmName = row.Localized(RealmTable::FIELD_REALMNAME);
+  row.Read(RealmTable::FIELD_BOSSLV, bossLV);
+  bossName = row.Localized(RealmTable::FIELD_BOSSNAME);
+  row.Read(RealmTable::FIELD_BOSSMODEL, bossModel);
+  row.Read(RealmTable::FIELD_STAR, star);
+  row.Read(RealmTable::FIELD_STARWEIGHT, starWeight);
+  row.Read(RealmTable::FIELD_LEVEL, level);
+  row.Read(RealmTable::FIELD_TIME, time);
+  row.Read(RealmTable::FIELD_AREAID, areaId);
+  row.Read(RealmTable::FIELD_SP, sp);
+  row.ReadNumbered(RealmTable::FIELD_TYPE, types);
+  row.ReadNumbered(RealmTable::FIELD_ID, ids);
 
   bossName = fmt::format("{}{} {}", row.Localize("REALM_LV"), bossLV, bossName);
 }

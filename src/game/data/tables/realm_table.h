@@ -27,6 +27,19 @@ struct RealmData {
 class RealmTable : public Table<RealmData, &RealmData::id> {
  public:
   static constexpr std::string_view TABLE_NAME = "realm";
+  // FIELD_TYPE and FIELD_ID also begin the numbered columns type1 to type3 and id1 to id3.
+  static constexpr std::string_view FIELD_ID = "id";
+  static constexpr std::string_view FIELD_REALMNAME = "realmName";
+  static constexpr std::string_view FIELD_BOSSLV = "bossLV";
+  static constexpr std::string_view FIELD_BOSSNAME = "bossName";
+  static constexpr std::string_view FIELD_BOSSMODEL = "bossModel";
+  static constexpr std::string_view FIELD_STAR = "star";
+  static constexpr std::string_view FIELD_STARWEIGHT = "starWeight";
+  static constexpr std::string_view FIELD_LEVEL = "level";
+  static constexpr std::string_view FIELD_TIME = "time";
+  static constexpr std::string_view FIELD_AREAID = "areaId";
+  static constexpr std::string_view FIELD_SP = "sp";
+  static constexpr std::string_view FIELD_TYPE = "type";
 
   RealmTable() : Table("RealmTable") {}
 

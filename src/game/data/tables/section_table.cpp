@@ -3,15 +3,15 @@
 namespace ilyra {
 
 void SectionData::Read(const TableRow& row) {
-  row.Read("id", id);
-  row.Read("dialog", dialog);
-  row.Read("chapterId", chapterId);
-  row.Read("title", title);
-  name = row.Localized("name");
-  row.Read("reqType", reqType);
-  row.Read("reqId", reqId);
-  row.Read("reqValue", reqValue);
-  unlockText = row.Localized("unlockText");
+  row.Read(SectionTable::FIELD_ID, id);
+  row.Read(SectionTable::FIELD_DIALOG, dialog);
+  row.Read(SectionTable::FIELD_CHAPTERID, chapterId);
+  row.Read(SectionTable::FIELD_TITLE, title);
+  name = row.Localized(SectionTable::FIELD_NAME);
+  row.Read(SectionTable::FIELD_REQTYPE, reqType);
+  row.Read(SectionTable::FIELD_REQID, reqId);
+  row.Read(SectionTable::FIELD_REQVALUE, reqValue);
+  unlockText = row.Localized(SectionTable::FIELD_UNLOCKTEXT);
 
   if (reqType == SectionReqType::partnerId) title = row.Localize(title);
 }

@@ -24,6 +24,15 @@ struct SectionData {
 class SectionTable : public Table<SectionData, &SectionData::id> {
  public:
   static constexpr std::string_view TABLE_NAME = "section";
+  static constexpr std::string_view FIELD_ID = "id";
+  static constexpr std::string_view FIELD_DIALOG = "dialog";
+  static constexpr std::string_view FIELD_CHAPTERID = "chapterId";
+  static constexpr std::string_view FIELD_TITLE = "title";
+  static constexpr std::string_view FIELD_NAME = "name";
+  static constexpr std::string_view FIELD_REQTYPE = "reqType";
+  static constexpr std::string_view FIELD_REQID = "reqId";
+  static constexpr std::string_view FIELD_REQVALUE = "reqValue";
+  static constexpr std::string_view FIELD_UNLOCKTEXT = "unlockText";
   using ReqType = SectionReqType;
 
   SectionTable() : Table("Section") {}

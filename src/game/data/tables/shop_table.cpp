@@ -3,10 +3,10 @@
 namespace ilyra {
 
 void ShopData::Read(const TableRow& row) {
-  row.Read("id", id);
-  row.Read("order", order);
-  row.Read("visable", visable);
-  row.Read("banner", banner);
+  row.Read(ShopTable::FIELD_ID, id);
+  row.Read(ShopTable::FIELD_ORDER, order);
+  row.Read(ShopTable::FIELD_VISABLE, visable);
+  row.Read(ShopTable::FIELD_BANNER, banner);
 }
 
 ShopTable::Rows ShopTable::GetAllShopData() const {

@@ -16,6 +16,10 @@ struct ShopData {
 class ShopTable : public Table<ShopData, &ShopData::id> {
  public:
   static constexpr std::string_view TABLE_NAME = "shop";
+  static constexpr std::string_view FIELD_ID = "id";
+  static constexpr std::string_view FIELD_ORDER = "order";
+  static constexpr std::string_view FIELD_VISABLE = "visable";
+  static constexpr std::string_view FIELD_BANNER = "banner";
   static constexpr std::string_view ID_COST_VIOLET = "costViolet";
   static constexpr std::string_view ID_COST_VIOLET_LIMIT = "costViolet_limit";
 

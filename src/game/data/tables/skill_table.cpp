@@ -30,25 +30,25 @@ void UnlockRunes(SkillTable::Rows rows, int level, int& announcedLevel) {
 }  // namespace
 
 void SkillData::Read(const TableRow& row) {
-  row.Read("id", id);
-  row.Read("character", character);
-  row.Read("skillid", skillid);
-  skillname = row.Localized("skillname");
-  skill_des = row.Localized("skill_des");
-  row.Read("skill_icon", skill_icon);
-  row.Read("anim", anim);
-  row.Read("power", power);
-  row.Read("cost", cost);
-  row.Read("cd", cd);
-  row.Read("gcd", gcd);
-  row.Read("rune_type", rune_type);
-  row.Read("rune_value", rune_value);
-  rune_name = row.Localized("rune_name");
-  row.Read("rune_effect_type", rune_effect_type);
-  rune_des = row.Localized("rune_des");
-  row.Read("unlocklv", unlocklv);
-  row.Read("slot", slot);
-  row.Read("bufficon", bufficon);
+  row.Read(SkillTable::FIELD_ID, id);
+  row.Read(SkillTable::FIELD_CHARACTER, character);
+  row.Read(SkillTable::FIELD_SKILLID, skillid);
+  skillname = row.Localized(SkillTable::FIELD_SKILLNAME);
+  skill_des = row.Localized(SkillTable::FIELD_SKILL_DES);
+  row.Read(SkillTable::FIELD_SKILL_ICON, skill_icon);
+  row.Read(SkillTable::FIELD_ANIM, anim);
+  row.Read(SkillTable::FIELD_POWER, power);
+  row.Read(SkillTable::FIELD_COST, cost);
+  row.Read(SkillTable::FIELD_CD, cd);
+  row.Read(SkillTable::FIELD_GCD, gcd);
+  row.Read(SkillTable::FIELD_RUNE_TYPE, rune_type);
+  row.Read(SkillTable::FIELD_RUNE_VALUE, rune_value);
+  rune_name = row.Localized(SkillTable::FIELD_RUNE_NAME);
+  row.Read(SkillTable::FIELD_RUNE_EFFECT_TYPE, rune_effect_type);
+  rune_des = row.Localized(SkillTable::FIELD_RUNE_DES);
+  row.Read(SkillTable::FIELD_UNLOCKLV, unlocklv);
+  row.Read(SkillTable::FIELD_SLOT, slot);
+  row.Read(SkillTable::FIELD_BUFFICON, bufficon);
 
   battleCd = cd;
   battleEffectTime = rune_value;

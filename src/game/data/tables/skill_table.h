@@ -47,6 +47,25 @@ struct SkillData {
 class SkillTable : public Table<SkillData, &SkillData::id> {
  public:
   static constexpr std::string_view TABLE_NAME = "skill";
+  static constexpr std::string_view FIELD_ID = "id";
+  static constexpr std::string_view FIELD_CHARACTER = "character";
+  static constexpr std::string_view FIELD_SKILLID = "skillid";
+  static constexpr std::string_view FIELD_SKILLNAME = "skillname";
+  static constexpr std::string_view FIELD_SKILL_DES = "skill_des";
+  static constexpr std::string_view FIELD_SKILL_ICON = "skill_icon";
+  static constexpr std::string_view FIELD_ANIM = "anim";
+  static constexpr std::string_view FIELD_POWER = "power";
+  static constexpr std::string_view FIELD_COST = "cost";
+  static constexpr std::string_view FIELD_CD = "cd";
+  static constexpr std::string_view FIELD_GCD = "gcd";
+  static constexpr std::string_view FIELD_RUNE_TYPE = "rune_type";
+  static constexpr std::string_view FIELD_RUNE_VALUE = "rune_value";
+  static constexpr std::string_view FIELD_RUNE_NAME = "rune_name";
+  static constexpr std::string_view FIELD_RUNE_EFFECT_TYPE = "rune_effect_type";
+  static constexpr std::string_view FIELD_RUNE_DES = "rune_des";
+  static constexpr std::string_view FIELD_UNLOCKLV = "unlocklv";
+  static constexpr std::string_view FIELD_SLOT = "slot";
+  static constexpr std::string_view FIELD_BUFFICON = "bufficon";
   // The rows of one skill: the base row and its runes.
   static constexpr int MAX_SKILL_RUNE = 5;
   static constexpr std::string_view FIELD_NO_VALUE = "-1";

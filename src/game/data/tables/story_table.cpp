@@ -29,13 +29,13 @@ bool IsInChapter(const StoryData& story, int chapter) {
 }  // namespace
 
 void StoryData::Read(const TableRow& row) {
-  row.Read("id", id);
-  row.Read("name", name);
-  row.Read("description", description);
-  row.Read("lock_type", lock_type);
-  row.Read("lock_value", lock_value);
-  row.Read("icon", icon);
-  row.Read("reward", reward);
+  row.Read(StoryTable::FIELD_ID, id);
+  row.Read(StoryTable::FIELD_NAME, name);
+  row.Read(StoryTable::FIELD_DESCRIPTION, description);
+  row.Read(StoryTable::FIELD_LOCK_TYPE, lock_type);
+  row.Read(StoryTable::FIELD_LOCK_VALUE, lock_value);
+  row.Read(StoryTable::FIELD_ICON, icon);
+  row.Read(StoryTable::FIELD_REWARD, reward);
 }
 
 StoryTable::Rows StoryTable::GetMainStory(int chapter) const {

@@ -23,6 +23,13 @@ struct StoryData {
 class StoryTable : public Table<StoryData, &StoryData::id> {
  public:
   static constexpr std::string_view TABLE_NAME = "story";
+  static constexpr std::string_view FIELD_ID = "id";
+  static constexpr std::string_view FIELD_NAME = "name";
+  static constexpr std::string_view FIELD_DESCRIPTION = "description";
+  static constexpr std::string_view FIELD_LOCK_TYPE = "lock_type";
+  static constexpr std::string_view FIELD_LOCK_VALUE = "lock_value";
+  static constexpr std::string_view FIELD_ICON = "icon";
+  static constexpr std::string_view FIELD_REWARD = "reward";
   static constexpr int kEveryChapter = -1;
 
   StoryTable() : Table("StoryTable") {}

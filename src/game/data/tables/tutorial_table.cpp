@@ -3,12 +3,12 @@
 namespace ilyra {
 
 void TutorialData::Read(const TableRow& row) {
-  row.Read("id", id);
-  row.Read("targetname", targetname);
-  row.Read("arrow", arrow);
-  row.Read("arrowPosition", arrowPosition);
-  row.Read("windowPosition", windowsPosition);
-  text = row.Localized("text");
+  row.Read(TutorialTable::FIELD_ID, id);
+  row.Read(TutorialTable::FIELD_TARGETNAME, targetname);
+  row.Read(TutorialTable::FIELD_ARROW, arrow);
+  row.Read(TutorialTable::FIELD_ARROWPOSITION, arrowPosition);
+  row.Read(TutorialTable::FIELD_WINDOWPOSITION, windowsPosition);
+  text = row.Localized(TutorialTable::FIELD_TEXT);
 }
 
 }  // namespace ilyra

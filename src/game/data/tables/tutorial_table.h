@@ -21,6 +21,12 @@ struct TutorialData {
 class TutorialTable : public Table<TutorialData, &TutorialData::id> {
  public:
   static constexpr std::string_view TABLE_NAME = "tutorial";
+  static constexpr std::string_view FIELD_ID = "id";
+  static constexpr std::string_view FIELD_TARGETNAME = "targetname";
+  static constexpr std::string_view FIELD_ARROW = "arrow";
+  static constexpr std::string_view FIELD_ARROWPOSITION = "arrowPosition";
+  static constexpr std::string_view FIELD_WINDOWPOSITION = "windowPosition";
+  static constexpr std::string_view FIELD_TEXT = "text";
   using ArrowType = TutorialArrowType;
 
   TutorialTable() : Table("TutorialTable") {}

@@ -3,9 +3,9 @@
 namespace ilyra {
 
 void WeaponStatData::Read(const TableRow& row) {
-  row.Read("level", level);
-  row.Read("atk", atk);
-  row.Read("sp", sp);
+  row.Read(WeaponStatTable::FIELD_LEVEL, level);
+  row.Read(WeaponStatTable::FIELD_ATK, atk);
+  row.Read(WeaponStatTable::FIELD_SP, sp);
 }
 
 }  // namespace ilyra

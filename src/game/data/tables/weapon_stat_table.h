@@ -15,6 +15,9 @@ struct WeaponStatData {
 class WeaponStatTable : public Table<WeaponStatData, &WeaponStatData::level> {
  public:
   static constexpr std::string_view TABLE_NAME = "weapon_stat";
+  static constexpr std::string_view FIELD_LEVEL = "level";
+  static constexpr std::string_view FIELD_ATK = "atk";
+  static constexpr std::string_view FIELD_SP = "sp";
 
   WeaponStatTable() : Table("WeaponStatTable") {}
 };

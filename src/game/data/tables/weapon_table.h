@@ -52,6 +52,35 @@ struct WeaponData {
 class WeaponTable : public Table<WeaponData, &WeaponData::id> {
  public:
   static constexpr std::string_view TABLE_NAME = "weapon";
+  static constexpr std::string_view FIELD_ID = "id";
+  static constexpr std::string_view FIELD_LIMITLV = "limitLv";
+  static constexpr std::string_view FIELD_NAME = "name";
+  static constexpr std::string_view FIELD_MAXLEVEL = "maxlevel";
+  static constexpr std::string_view FIELD_STAR = "star";
+  static constexpr std::string_view FIELD_CATEGORY = "category";
+  static constexpr std::string_view FIELD_ELEMENT = "element";
+  static constexpr std::string_view FIELD_ATKMOD = "atkMod";
+  static constexpr std::string_view FIELD_SPMOD = "spMod";
+  static constexpr std::string_view FIELD_SKILL1NAME = "skill1name";
+  static constexpr std::string_view FIELD_SKILL1DES = "skill1des";
+  static constexpr std::string_view FIELD_SKILL1ICON = "skill1icon";
+  static constexpr std::string_view FIELD_SKILL1TYPE = "skill1type";
+  static constexpr std::string_view FIELD_SKILL1VALUE = "skill1value";
+  static constexpr std::string_view FIELD_SKILL2NAME = "skill2name";
+  static constexpr std::string_view FIELD_SKILL2DES = "skill2des";
+  static constexpr std::string_view FIELD_SKILL2ICON = "skill2icon";
+  static constexpr std::string_view FIELD_SKILL2TYPE = "skill2type";
+  static constexpr std::string_view FIELD_SKILL2VALUE = "skill2value";
+  static constexpr std::string_view FIELD_ICON = "icon";
+  static constexpr std::string_view FIELD_LIMITWEAPONID = "limitWeaponId";
+  static constexpr std::string_view FIELD_LIMITITEMID1 = "limitItemId1";
+  static constexpr std::string_view FIELD_LIMITITEMID2 = "limitItemId2";
+  static constexpr std::string_view FIELD_LIMITITEMID3 = "limitItemId3";
+  static constexpr std::string_view FIELD_COUNT1 = "count1";
+  static constexpr std::string_view FIELD_COUNT2 = "count2";
+  static constexpr std::string_view FIELD_COUNT3 = "count3";
+  static constexpr std::string_view FIELD_UNDODROPGROUPID = "undoDropGroupId";
+  static constexpr std::string_view FIELD_BONUSATK = "bonusAtk";
   static constexpr int FIELD_EMPTY_ID = -1;
   static constexpr int MAX_CHARACTER_EQUIP_SOLT = 5;
 

@@ -3,13 +3,13 @@
 namespace ilyra {
 
 void LocalizationData::Read(const TableRow& row) {
-  row.Read("id", id);
-  row.Read("chinese_tw", chinese_tw);
-  row.Read("chinese_cn", chinese_cn);
-  row.Read("japanese", japanese);
-  row.Read("english", english);
-  row.Read("korean", korean);
-  row.Read("spanish", spanish);
+  row.Read(LocalizationTable::FIELD_ID, id);
+  row.Read(LocalizationTable::FIELD_CHINESE_TW, chinese_tw);
+  row.Read(LocalizationTable::FIELD_CHINESE_CN, chinese_cn);
+  row.Read(LocalizationTable::FIELD_JAPANESE, japanese);
+  row.Read(LocalizationTable::FIELD_ENGLISH, english);
+  row.Read(LocalizationTable::FIELD_KOREAN, korean);
+  row.Read(LocalizationTable::FIELD_SPANISH, spanish);
 }
 
 }  // namespace ilyra

@@ -1,7 +1,8 @@
 // What all tables share.
 //
-// A row record is a plain struct whose `Read` names each of its columns once. The table owns its rows and hands them
-// out as `const Row*`, null where there is none. They stay valid for as long as the game runs, even when the table has
+// A table class names each column of its text once, as a `FIELD_` constant, and its row record is a plain struct whose
+// `Read` reads each of those columns once. The table owns its rows and hands them out as `const Row*`, null where there
+// is none. They stay valid for as long as the game runs, even when the table has
 // been reloaded since, so they may be kept across frames and sent with events.
 #pragma once
 

@@ -59,8 +59,8 @@ class TableRow {
 
   // The columns <stem>1, <stem>2 and so on.
   template <class T, size_t Count>
-  void ReadNumbered(const std::string& stem, std::array<T, Count>& fields) const {
-    for (size_t i = 0; i < Count; ++i) Read(stem + std::to_string(i + 1), fields[i]);
+  void ReadNumbered(std::string_view stem, std::array<T, Count>& fields) const {
+    for (size_t i = 0; i < Count; ++i) Read(std::string(stem) + std::to_string(i + 1), fields[i]);
   }
 
  private:
