@@ -561,8 +561,8 @@ Routine RankingTopUI::OpenTreasure() {
 Routine RankingTopUI::OnStartUpdateEndTime() {
   const int64_t target = RankingDayEnd(host().clock.UtcNow(), host().clock.LocalOffset());
   for (;;) {
-    co_await Seconds(1);
     textEndTime->text = GetCountTime(target - IlyraPlayerData::GetUnixTimeNow());
+    co_await Seconds(1);
   }
 }
 
