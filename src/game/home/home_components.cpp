@@ -5,12 +5,16 @@
 #include "game/home/top/home_top_ui.h"
 #include "game/home/top/index_set_ui.h"
 #include "game/home/top/main_story_ui.h"
+#include "game/home/partners/partner_info_ui.h"
+#include "game/home/partners/partner_item_ui.h"
+#include "game/home/partners/partner_ui.h"
 
 namespace ilyra {
 
 void RegisterHomeComponents(ComponentRegistry& registry) {
   registry.Add<MenuUIv3>();
   registry.Add<HomeTopController, HomeTopUI, IndexSetUI, IndexSetUiUnit, MainStoryUI, MainStoryUiUnit>();
+  registry.Add<PartnerUI, PartnerItemUI, PartnerInfoUI, PartnerDragView, VioletCoin>();
 }
 
 }  // namespace ilyra

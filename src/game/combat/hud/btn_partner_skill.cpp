@@ -41,14 +41,19 @@ void BtnPartnerSkill::Setup(const IlyraPartnerData* partner) {
   iconLoad = StartRoutine(LoadIcon("PartnerIcon/" + m_partnerData->icon));
 }
 
+// The partner's face is a picture of its own, put under the button, which the cooldown mask copies.
 Routine BtnPartnerSkill::LoadIcon(std::string path) {
-  const Ref<Image> icon = co_await ResourceManager::instance().StartLoadObject<Image>(path, &button->object());
-  if (!icon) co_return;
-  m_iconObj = &icon->object();
-  m_iconObj->SetAsFirstSibling();
-  m_iconObj->size = button->object().size;
-  icon->raycastTarget = true;
-  imgCooldownMask->picture = icon->picture;
+  const Asset asset = co_await ResourceManager::instance().StartLoad(path);
+  if (!asset.picture()) co_return Log::Error("LoadIcon: load error, path={}", path);
+  Object& face = Object::Create("face", &button->object());
+  face.SetAsFirstSibling();
+  face.size = button->object().size;
+  Image& icon = face.AddComponent<Image>();
+  icon.picture = asset.picture();
+  icon.preserveAspect = true;
+  icon.raycastTarget = true;
+  m_iconObj = &face;
+  imgCooldownMask->picture = icon.picture;
 }
 
 void BtnPartnerSkill::OnClickSkillBtn() {
