@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <iostream>
 
 #include "game/startup/game.h"
@@ -75,5 +76,11 @@ ExitStatus Main(int argc, char** argv) {
 int main(int argc, char** argv) {
   // By lines, so that a crash loses none and a failure is printed in its place among them.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  return ilyra::play::Main(argc, argv);
+  try {
+    return ilyra::play::Main(argc, argv);
+  } catch (const std::exception& error) {
+    // Whatever went wrong, the run did not go through.
+    std::fprintf(stderr, "ilyra-play: %s\n", error.what());
+    return ilyra::play::kStepFailed;
+  }
 }

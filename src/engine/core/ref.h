@@ -66,7 +66,7 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(T* target) : target(target), life(target ? target->lifetime() : Lifetime()) {}
+  Ref(T* target) : target(target), life(LifetimeOf(target)) {}
   template <class Other>
     requires std::convertible_to<Other*, T*>
   Ref(const Ref<Other>& other) : Ref(other.get()) {}
@@ -80,6 +80,11 @@ class Ref {
   }
 
  private:
+  static Lifetime LifetimeOf(const T* target) {
+    if (!target) return {};
+    return target->lifetime();
+  }
+
   T* target = nullptr;
   Lifetime life;
 };

@@ -42,8 +42,9 @@ struct PromiseBase {
   std::exception_ptr exception;
 };
 
+// A result that can't be made fails the coroutine's creation, which is the caller's to handle.
 template <class T>
-struct ResultHolder : PromiseBase {
+struct ResultHolder : PromiseBase {  // NOLINT(bugprone-exception-escape)
   using PromiseBase::PromiseBase;
   void return_value(T value) { result = std::move(value); }
   T TakeResult() { return std::move(result); }
@@ -70,7 +71,7 @@ template <class T>
 class [[nodiscard]] Task {
  public:
   struct promise_type : detail::ResultHolder<T> {
-    promise_type() = default;
+    promise_type() = default;  // NOLINT(bugprone-exception-escape): see ResultHolder
     template <std::derived_from<Tracked> Owner, class... Parameters>
     promise_type(const Owner& owner, const Parameters&...) : detail::ResultHolder<T>(owner) {}
 

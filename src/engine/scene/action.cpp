@@ -9,6 +9,7 @@ namespace ilyra {
 
 std::vector<std::string> BoundHandlers::HandlerNames() const {
   std::vector<std::string> names;
+  names.reserve(bindings.size());
   for (const Binding& binding : bindings)
     names.push_back(fmt::format("{}.{}", binding.className, binding.handler->name));
   return names;

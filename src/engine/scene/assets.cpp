@@ -38,7 +38,7 @@ PictureRef Assets::OpenPicture(const std::string& key, const AssetFile& file, st
   if (auto picture = FindShared(pictures, key)) return picture;
   const auto info = host().pictures.Open(file, part);
   if (!info) return nullptr;
-  const PictureRef picture(new Picture{*info, key}, [&store = host().pictures](const Picture* closing) {
+  PictureRef picture(new Picture{*info, key}, [&store = host().pictures](const Picture* closing) {
     store.Close(closing->image);
     delete closing;
   });
@@ -49,7 +49,7 @@ PictureRef Assets::OpenPicture(const std::string& key, const AssetFile& file, st
 SoundRef Assets::OpenSound(const std::string& key, const AssetFile& file) {
   const auto id = host().audio.Open(file);
   if (!id) return nullptr;
-  const SoundRef sound(new Sound{*id, key}, [&audio = host().audio](const Sound* closing) {
+  SoundRef sound(new Sound{*id, key}, [&audio = host().audio](const Sound* closing) {
     audio.Close(closing->id);
     delete closing;
   });
@@ -60,7 +60,7 @@ SoundRef Assets::OpenSound(const std::string& key, const AssetFile& file) {
 PrefabRef Assets::OpenPrefab(const std::string& key) {
   const ContentNode* document = documents.Get(key);
   if (!document || document->name != "Object" || !prefabsBeingLoaded.insert(key).second) return nullptr;
-  const PrefabRef prefab = PrefabLoader(registry).Load(*document);
+  PrefabRef prefab = PrefabLoader(registry).Load(*document);
   prefabsBeingLoaded.erase(key);
   prefabs[key] = prefab;
   return prefab;

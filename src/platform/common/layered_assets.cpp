@@ -85,6 +85,7 @@ std::vector<std::string> LayeredAssets::List() const {
   for (const auto& [key, file] : onDisk) nameByKey.try_emplace(key, file.name);
 
   std::vector<std::string> paths;
+  paths.reserve(nameByKey.size());
   for (const auto& [key, name] : nameByKey) paths.emplace_back(ResourcePathOf(name));
   std::ranges::sort(paths);
   return paths;

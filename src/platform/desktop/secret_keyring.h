@@ -5,7 +5,8 @@
 #include "platform/online/sign_in/keyring.h"
 #include "platform/workers/worker_pool.h"
 
-struct _GCancellable;
+// GLib's own name for the type, so that this header needs none of GLib.
+struct _GCancellable;  // NOLINT(bugprone-reserved-identifier)
 
 namespace ilyra {
 

@@ -1,5 +1,7 @@
 #include "platform/graphics/renderer.h"
 
+#include <cmath>
+
 namespace ilyra {
 namespace {
 
@@ -7,7 +9,7 @@ constexpr Color kBarColor = palette::kBlack;
 // A glyph counts as drawn at its own size while its height is within this many pixels of its bitmap's.
 constexpr float kSnapTolerance = 0.05f;
 
-Uint8 ToByte(float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); }
+Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel) * 255)); }
 
 SDL_Color Premultiply(const Color& color, Blend blend) {
   const float alpha = Clamp01(color.a);

@@ -91,6 +91,15 @@ TEST_F(Widgets, SlidersDropDownsAndFieldsTakeTheirValuesFromThePlayer) {
   EXPECT_FLOAT_EQ(Find<Slider>("slider").GetValue(), 0.75f);
   EXPECT_EQ(Find<Dropdown>("choice").GetValue(), 1);
   EXPECT_EQ(Find<InputField>("field").GetText(), "日本語");
+
+  ASSERT_TRUE(headless.device.textInput) << "the input method is told where the field is";
+  EXPECT_EQ(headless.device.textInput->center(), Vec2(0, -300));
+  engine.input().Compose("ご");
+  RunFrames(1);
+  EXPECT_EQ(Find<Text>("typed").text, "日本語ご") << "what is being composed shows, but is not typed yet";
+  EXPECT_EQ(Find<InputField>("field").GetText(), "日本語");
+  Play("type \"\\n\"");
+  EXPECT_FALSE(headless.device.textInput);
 }
 
 TEST_F(Widgets, LayoutsPlaceTheActiveChildrenInOrderAndFitThemselvesAroundThem) {
