@@ -102,6 +102,23 @@ TEST_F(StoryScreens, AReplayHidesTheScreensForItsDialogAndBringsThemBack) {
   EXPECT_TRUE(DialogManager2::IsPlaying()) << "the scene can be watched once more";
 }
 
+class BrokenSectionList : public GameTest, public Tracked {
+ protected:
+  BrokenSectionList() {
+    AddFile("UI/ui_story_review_sub.xml", R"(<Object name="ui_story_review_sub"/>)");
+    StartWithoutScene();
+  }
+};
+
+TEST_F(BrokenSectionList, ABannerAnswersAgainWhenItsListFailedToOpen) {
+  IlyraPlayerData::instance().AddListReadedStoryID("main_1_1");
+  UIManager::instance().OpenUI<StoryReviewUI>(StoryReviewUI::PATH_ASSET,
+                                              {this, [](StoryReviewUI* ui) { ui->Setup(ChapterTable::Tab::main); }});
+  RunSeconds(0.5);
+  Play("tap \"chapter_1\"\nwait 0.5\ntap \"chapter_1\"\nwait 0.5");
+  EXPECT_EQ(log.TakeErrors().size(), 4u) << "two attempts, each with the loader's error and the screen manager's";
+}
+
 TEST_F(StoryScreens, APartnersChaptersOpenWithItsRankOnTheSecondTab) {
   Player().ListPartnerData.push_back({.id = 701, .rank = 2});
   UIManager::instance().OpenUI<StoryReviewUI>(StoryReviewUI::PATH_ASSET,
