@@ -168,6 +168,31 @@ TEST_F(Framework, TheTrackAskedForLastIsTheOneThatEndsUpPlaying) {
   EXPECT_FLOAT_EQ(Find<AudioSource>("bgm").GetVolume(), 1);
 }
 
+TEST_F(Framework, TheVolumeSettingMutesOnlyAtZeroAndAJingleStopsTheMusicLooping) {
+  SoundManager& sound = SoundManager::instance();
+  const AudioSource& music = Find<AudioSource>("bgm");
+  sound.StopBgm();
+  RunSeconds(1);
+  EXPECT_EQ(sound.CurrentPlayingBGM(), "");
+  for (const float volume : {0.0f, 0.01f}) {
+    SendEvent(EventID::SettingsVolume, volume, 0.5f);
+    EXPECT_EQ(music.IsMuted(), volume == 0) << volume;
+  }
+
+  sound.PlayBgm("bgm_home");
+  RunSeconds(2);
+  sound.PlayJungle("questClear");
+  RunFrames(2);
+  EXPECT_EQ(sound.CurrentPlayingBGM(), "questClear");
+  EXPECT_FALSE(music.loop);
+  sound.PlayBgm("bgm_battle", 1, false);
+  EXPECT_TRUE(music.loop);
+  sound.StopBgm();
+  RunSeconds(2);
+  EXPECT_FALSE(music.IsPlaying());
+  EXPECT_EQ(sound.CurrentPlayingBGM(), "");
+}
+
 TEST_F(Framework, ALoopThatIsStoppedWhileItLoadsNeverStarts) {
   SoundManager::instance().PlaySoundLoop("Lvup_charge");
   SoundManager::instance().StopSoundLoop("Lvup_charge");
