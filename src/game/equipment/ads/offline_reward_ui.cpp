@@ -1,0 +1,60 @@
+#include "game/equipment/ads/offline_reward_ui.h"
+
+#include "engine/core/saturate.h"
+#include "engine/scene/declare.h"
+#include "game/data/record/ilyra_player_data.h"
+#include "game/data/tables/offline_reward_table.h"
+#include "game/framework/events/event_manager.h"
+#include "game/framework/localization/localization_manager.h"
+#include "game/framework/screens/ui_manager.h"
+#include "game/framework/sound/sound_manager.h"
+#include "game/framework/tables/table_manager.h"
+#include "game/services/ads/ads_manager.h"
+
+namespace ilyra {
+
+ILYRA_DECLARE(OfflineRewardUI) {
+  FIELD(textRewardSp);
+  FIELD(textPartnerTotalAtk);
+  HANDLER(OnClickYesBtn);
+  HANDLER(OnClickShowAdsBtn);
+}
+
+void OfflineRewardUI::Start() {
+  IlyraPlayerData& player = IlyraPlayerData::instance();
+  textRewardSp->text = "X " + std::to_string(player.TotalOfflineRewardSP);
+  const int total = player.GetParnerTotalAtk();
+  const OfflineRewardTable* table = LoadedTable<OfflineRewardTable>();
+  const OfflineRewardData* row = table ? table->GetOfflineRewardDataByPartnerTotalAtk(total) : nullptr;
+  textPartnerTotalAtk->text = LFormat("OFFLINEREWARDUI_PARTNER_TOTAL_ATK", row ? row->offlineSpLv : 0, total);
+}
+
+void OfflineRewardUI::PayOut(int multiplier) {
+  // A second tap, or a video that ends after a plain claim, finds nothing left to pay.
+  if (std::exchange(isPaid, true)) return;
+  const int sp = IlyraPlayerData::instance().GetOfflineRewardSp();
+  SendEvent(EventID::BattleDropOutAdsSp, Saturate<int>(int64_t{sp} * multiplier));
+  UIManager::instance().CloseUI(&object(), {}, TransferEffect::FADE);
+}
+
+void OfflineRewardUI::OnClickYesBtn() {
+  PlaySound(SOUNDFX_BTN_SOUND_YES);
+  PayOut(1);
+}
+
+void OfflineRewardUI::OnClickShowAdsBtn() {
+  PlaySound(SOUNDFX_BTN_SOUND_YES);
+  AdsManager::instance().ShowAd({this, &OfflineRewardUI::OnAdFinish}, CheckRewardType::None,
+                                AdUnitIdSet::Front_Menu_PartnerMultipleCrystal_Rewarded, "Menu_MultipleCrystal");
+}
+
+void OfflineRewardUI::OnAdFinish(bool isSuccess) {
+  if (isSuccess) PayOut(2);
+}
+
+void OfflineRewardUI::OnClickCloseBtn() {
+  PlaySound(SOUNDFX_BTN_SOUND_CLICK);
+  Base::OnClickCloseBtn();
+}
+
+}  // namespace ilyra
