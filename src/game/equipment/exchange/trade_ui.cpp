@@ -142,7 +142,12 @@ ILYRA_DECLARE(TradeUI) {
   HANDLER(OnClickTagBtn);
 }
 
+void TradeUI::Start() {
+  if (!isSetup) Setup();
+}
+
 void TradeUI::Setup() {
+  isSetup = true;
   buildRoutine.Kill();
   buildRoutine = StartRoutine(StartSetupItemUI(std::string(kTabs[0])));
 }

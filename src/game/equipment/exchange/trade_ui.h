@@ -48,6 +48,8 @@ class TradeUI : public IlyraUIBase {
   void UpdateListTradeItemCount();
 
  private:
+  // Opened without `Setup`, it shows the first tab all the same.
+  void Start() override;
   Routine StartSetupItemUI(std::string tab);
 
   Ref<Object> content;
@@ -56,6 +58,7 @@ class TradeUI : public IlyraUIBase {
   std::vector<Ref<Text>> tags_name;
   std::vector<Ref<TradeItemUI>> tmpListTradeItemUI;
   RoutineHandle buildRoutine;
+  bool isSetup = false;
 };
 
 }  // namespace ilyra

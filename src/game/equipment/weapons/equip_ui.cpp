@@ -20,7 +20,6 @@ namespace ilyra {
 namespace {
 
 constexpr std::string_view kSlotIcon = "WeaponIcon_S/ui_weaponicon_S2";
-constexpr std::string_view kAnimClose = "close";
 constexpr float kFirstSlotScale = 1.35f;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kArrowSway = 6;
@@ -70,7 +69,6 @@ ILYRA_DECLARE(EquipUIDragHandle) { HANDLER(OnEndDrag); }
 void EquipUIDragHandle::OnEndDrag() { SendEvent(EventID::EquipUiDragingStop); }
 
 ILYRA_DECLARE(EquipUI) {
-  FIELD(animator);
   FIELD(listButtonSet);
   FIELD(textTotalAtk);
   FIELD(imageElement);
@@ -85,11 +83,10 @@ ILYRA_DECLARE(EquipUI) {
   HANDLER(OnClickArrowBtn);
   HANDLER(OnClickEquipSlotBtn);
   HANDLER(OnScrollChange);
-  HANDLER(OnAnimClose);
 }
 
 void EquipUI::Open() {
-  object().SetActive(true);
+  Base::Open();
   rectArrowL->position = {kArrowSway, 0};
   rectArrowR->position = {-kArrowSway, 0};
   Tween::MoveX(*rectArrowL, 0, 0.8f).PingPong();
@@ -97,13 +94,11 @@ void EquipUI::Open() {
 }
 
 void EquipUI::Close() {
-  if (!object().IsActive()) return;
-  animator->Play(kAnimClose);
+  if (!IsOpen()) return;
   Tween::Cancel(*rectArrowL);
   Tween::Cancel(*rectArrowR);
+  Base::Close();
 }
-
-void EquipUI::OnAnimClose() { object().SetActive(false); }
 
 void EquipUI::OnEnable() {
   events.Add(EventID::ChangeWeapon, this, &EquipUI::OnChangeWeapon);

@@ -8,6 +8,7 @@
 #include "game/data/tables/weapon_table.h"
 #include "engine/routine/routine.h"
 #include "game/framework/events/event_manager.h"
+#include "game/framework/screens/menu_panel.h"
 #include "game/story/tips/tip_types.h"
 
 namespace ilyra {
@@ -44,16 +45,15 @@ class EquipUIDragHandle : public Component {
 
 // The five slots of the heroine's current set, and the way to the other four sets. A panel of the menu bar, which
 // shows it with `Open` and hides it with `Close`; the menu bar counts it as open while it is active.
-class EquipUI : public Component {
-  ILYRA_COMPONENT(EquipUI, Component);
+class EquipUI : public MenuPanel {
+  ILYRA_COMPONENT(EquipUI, MenuPanel);
 
  public:
   static constexpr const char* PATH_ASSET = "UI/ui_equip";
   static constexpr float kSlideDistance = 740;
 
-  void Open();
-  void Close();
-  void OnAnimClose();
+  void Open() override;
+  void Close() override;
 
   void OnClickSetBtn(int index);
   void OnClickArrowBtn(int index);
@@ -76,7 +76,6 @@ class EquipUI : public Component {
   void UpdateEquipTipState();
   void OnChangeWeapon();
 
-  Ref<Animator> animator;
   std::vector<Ref<Button>> listButtonSet;
   Ref<Text> textTotalAtk;
   Ref<Image> imageElement;
