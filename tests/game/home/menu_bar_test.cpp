@@ -166,6 +166,7 @@ TEST_F(MenuBar, APanelTogglesAndOneThatCantBeLoadedIsTriedAgain) {
   EXPECT_FALSE(IsShown("test_panel"));
   EXPECT_THAT(Asked("sound "), ElementsAre("sound btn_open", "sound btn_click", "sound btn_click"));
 
+  AddFile("UI/ui_equip.xml", R"(<Object name="not_a_panel"/>)");
   Play("tap \"btn_menu_equip\"\nwait 0.1\ntap \"btn_menu_equip\"\nwait 0.1");
   EXPECT_EQ(log.TakeErrors().size(), 2);
 

@@ -31,7 +31,8 @@ void OfferBagSpace(BagSpaceOffer offer) {
                   .onYes = {&UIManager::instance(),
                             [onBought = offer.onBought, closeCounter] {
                               // The disabled button is the first guard; a balance that fell meanwhile is the second.
-                              const auto price = static_cast<int64_t>(std::trunc(IlyraDefineAsset::instance().bagSpaceCost.y));
+                              const auto price =
+                                  static_cast<int64_t>(std::trunc(IlyraDefineAsset::instance().bagSpaceCost.y));
                               if (IlyraPlayerData::instance().Violet < price) return closeCounter();
                               BuyBagSpace();
                               onBought();

@@ -25,7 +25,7 @@ constexpr std::string_view kWeaponCellIcon = "WeaponIcon_S/ui_weaponicon_S2";
 constexpr Vec2 kItemCell{110, 110};
 constexpr Vec2 kWeaponCell{110, 150};
 constexpr std::array<std::string_view, kSortingTypeCount> kSortingNames{
-    "UI_BAG_SORT_LV_HIGH",  "UI_BAG_SORT_LV_LOW",   "UI_BAG_SORT_ATK_HIGH",  "UI_BAG_SORT_ATK_LOW",
+    "UI_BAG_SORT_LV_HIGH",  "UI_BAG_SORT_LV_LOW",  "UI_BAG_SORT_ATK_HIGH",  "UI_BAG_SORT_ATK_LOW",
     "UI_BAG_SORT_EVO_HIGH", "UI_BAG_SORT_EVO_LOW", "UI_BAG_SORT_RARE_HIGH", "UI_BAG_SORT_RARE_LOW"};
 constexpr int kWeaponInfoTypeCount = 3;
 
@@ -39,9 +39,9 @@ ILYRA_DECLARE(BagUIItem) {
   HANDLER(OnItemClick);
 }
 
+// The icon takes the place of the empty frame, which keeps the square at the cell's top.
 void BagUIItem::PlaceIcon(Object& icon) {
-  icon.SetParent(&object());
-  icon.SetSiblingIndex(1);
+  icon.SetParent(&image->object());
   image->SetEnabled(false);
 }
 
@@ -51,11 +51,13 @@ void BagUIItem::Setup(int id, int count) {
   weaponInfo->SetActive(false);
   const ItemData* item = FindRow<ItemTable>(id);
   if (!item) return Log::Error("BagUIItem::Setup: no item row, id={}", id);
-  ResourceManager::instance().LoadObject<ItemIconUI>(ItemIconUI::PATH_ASSET, {this, [this, item](ItemIconUI* icon) {
-                                                       if (!icon) return;
-                                                       PlaceIcon(icon->object());
-                                                       icon->Setup(*item, itemCount, true, true);
-                                                     }},
+  ResourceManager::instance().LoadObject<ItemIconUI>(ItemIconUI::PATH_ASSET,
+                                                     {this,
+                                                      [this, item](ItemIconUI* icon) {
+                                                        if (!icon) return;
+                                                        PlaceIcon(icon->object());
+                                                        icon->Setup(*item, itemCount, true, true);
+                                                      }},
                                                      &object());
 }
 
@@ -64,14 +66,15 @@ void BagUIItem::Setup(const BagEquipData& data, bool dismantling, WeaponInfoType
   isDismantlingMode = dismantling;
   weaponInfo->SetActive(true);
   UpdateWeaponInfo(infoType);
-  ResourceManager::instance().LoadObject<WeaponIconUI>(kWeaponCellIcon, {this, [this](WeaponIconUI* icon) {
-                                                         if (!icon || !equipData) return;
-                                                         PlaceIcon(icon->object());
-                                                         icon->Setup(*equipData->weaponData,
-                                                                     equipData->ilyraEquipData.level, true, false,
-                                                                     false, true);
-                                                       }},
-                                                       &object());
+  ResourceManager::instance().LoadObject<WeaponIconUI>(
+      kWeaponCellIcon,
+      {this,
+       [this](WeaponIconUI* icon) {
+         if (!icon || !equipData) return;
+         PlaceIcon(icon->object());
+         icon->Setup(*equipData->weaponData, equipData->ilyraEquipData.level, true, false, false, true);
+       }},
+      &object());
 }
 
 void BagUIItem::DisableWeaponInfo(bool lock) {
@@ -99,15 +102,15 @@ void BagUIItem::OnItemClick() {
   PlaySound(IlyraUIBase::SOUNDFX_BTN_SOUND_CLICK);
   UIManager& screens = UIManager::instance();
   if (equipData) {
-    return screens.OpenUI<WeaponUI>(WeaponUI::PATH_ASSET,
-                                    {this, [uid = equipData->ilyraEquipData.uid, mode = isDismantlingMode](WeaponUI* s) {
-                                       if (s) s->Setup(uid, mode);
-                                     }});
+    return screens.OpenUI<WeaponUI>(
+        WeaponUI::PATH_ASSET, {this, [uid = equipData->ilyraEquipData.uid, mode = isDismantlingMode](WeaponUI* s) {
+                                 if (s) s->Setup(uid, mode);
+                               }});
   }
   if (itemID != 0) {
     return screens.OpenUI<WeaponItemInfoUI>(WeaponItemInfoUI::PATH_ASSET, {this, [id = itemID](WeaponItemInfoUI* s) {
-                                              if (s) s->Setup(id);
-                                            }});
+                                                                             if (s) s->Setup(id);
+                                                                           }});
   }
   if (islock) SendEvent(EventID::AddSpace);
 }
@@ -161,7 +164,7 @@ void BagUI::Start() {
   sortingType = SortingTypeFromStored(host().settings.GetInt(KEY_SORT_TYPE));
   const int storedInfo = host().settings.GetInt(KEY_WEAPON_INFO_TYPE);
   weaponInfoType = storedInfo >= 0 && storedInfo < kWeaponInfoTypeCount ? static_cast<WeaponInfoType>(storedInfo)
-                                                                         : WeaponInfoType::LV;
+                                                                        : WeaponInfoType::LV;
   textWeaponInfo->text = EnumName(weaponInfoType);
   BuildItemGrid();
   std::vector<std::string> names;
@@ -255,7 +258,9 @@ Routine BagUI::WeaponGrid() {
   const int listed = static_cast<int>(listBagEquipData.size());
   textSpaceWepon->text = Format(L("UI_BAG_SPACE"), listed, space);
   const int warning = static_cast<int>(std::trunc(static_cast<float>(space) * 0.9f));
-  textSpaceWepon->color = listed < warning ? palette::kWhite : listed < space ? fontColor_bag_warning : fontColor_bag_full;
+  textSpaceWepon->color = listed < warning ? palette::kWhite
+                          : listed < space ? fontColor_bag_warning
+                                           : fontColor_bag_full;
   SortBagEquipData(listBagEquipData, sortingType);
 
   const bool dismantling = bagMode == BagMode::dismantling;
@@ -291,9 +296,8 @@ void BagUI::OnClickAddSpaceBtn() { OnAddSpace(); }
 void BagUI::OnAddSpace() {
   if (bagMode == BagMode::item) return;
   PlaySound(SOUNDFX_BTN_SOUND_CLICK);
-  OfferBagSpace({.offerText = "UI_BAG_SPACE_ADD_MSG3", .showsMaximum = true, .onBought = {this, [this] {
-                                                                                 BuildWeaponGrid();
-                                                                               }}});
+  OfferBagSpace(
+      {.offerText = "UI_BAG_SPACE_ADD_MSG3", .showsMaximum = true, .onBought = {this, [this] { BuildWeaponGrid(); }}});
 }
 
 void BagUI::OnUpdateBag() {

@@ -114,9 +114,10 @@ Routine ChestProportionUI::StartSetup() {
   nowLanguage = LocalizationManager::instance().CurrentLanguage;
   const ChestTable::Rows rows = chests->GetChestGroupList(groupId);
 
-  AddUnitText(TextType::TITLE,
-              {L(chests->IsLimitChestGroup(groupId) ? "PROPORTION_LIMIT_CHEST_RATE_TITLE" : "PROPORTION_CHEST_RATE_TITLE")},
-              true);
+  AddUnitText(
+      TextType::TITLE,
+      {L(chests->IsLimitChestGroup(groupId) ? "PROPORTION_LIMIT_CHEST_RATE_TITLE" : "PROPORTION_CHEST_RATE_TITLE")},
+      true);
   AddUnitLine();
   for (const int rank : kRanks) {
     const int rate = ChestRankRate(rows, rank);
@@ -133,8 +134,7 @@ Routine ChestProportionUI::StartSetup() {
 
   AddUnitText(TextType::TITLE, {L("PROPORTION_RECORD_TITLE")}, true);
   AddUnitText(TextType::SMALL,
-              {Format(L("PROPORTION_RECORD_COUNT"), IlyraPlayerData::instance().GetChestConutByGroup(groupId))},
-              false);
+              {Format(L("PROPORTION_RECORD_COUNT"), IlyraPlayerData::instance().GetChestConutByGroup(groupId))}, false);
   AddUnitLine();
   for (const ChestData* row : chests->GetChestGroupProtectList(groupId)) {
     AddUnitText(TextType::TITLE, {ItemName(row->itemId)}, false);
@@ -151,8 +151,8 @@ Routine ChestProportionUI::StartSetup() {
       if (std::exchange(isFirst, false)) {
         AddUnitText(TextType::DOUBLE_TYPE_B, {Format(L("PROPORTION_CARD_TITLE"), rank), ""}, false);
       }
-      AddUnitText(TextType::DOUBLE_TYPE_B,
-                  {ItemName(row->itemId), fmt::format("{:.3f}％", ChestRowRate(rows, *row))}, false);
+      AddUnitText(TextType::DOUBLE_TYPE_B, {ItemName(row->itemId), fmt::format("{:.3f}％", ChestRowRate(rows, *row))},
+                  false);
     }
     AddUnitText(TextType::TITLE, {""}, false);
     co_await NextFrame();

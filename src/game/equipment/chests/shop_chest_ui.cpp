@@ -157,20 +157,21 @@ void ShopChestUI::ShowLayout2() {
 void ShopChestUI::LoadRewardModel() {
   if (reward) reward->Destroy();
   reward = nullptr;
-  LoadObject<Object>(UI_BATTLE_PARTNER + targetChestData->prefab, {this, [this](Object* model) {
-                       if (!model) return;
-                       if (reward) reward->Destroy();
-                       const Vec2 at = model->position;
-                       model->SetParent(rewardPos.get());
-                       model->position = at;
-                       if (auto* partner = model->GetComponent<PartnerAnimController>()) {
-                         model->position += Vec2(partner->shopChestUiOffset.x, partner->shopChestUiOffset.y);
-                       }
-                       RewardCopyBg_weapon->SetActive(false);
-                       RewardCopyBg_partner->SetActive(true);
-                       reward = model;
-                       model->SetActive(chest_layout2->object().IsActive());
-                     }});
+  LoadObject<Object>(UI_BATTLE_PARTNER + targetChestData->prefab,
+                     {this, [this](Object* model) {
+                        if (!model) return;
+                        if (reward) reward->Destroy();
+                        const Vec2 at = model->position;
+                        model->SetParent(rewardPos.get());
+                        model->position = at;
+                        if (auto* partner = model->GetComponent<PartnerAnimController>()) {
+                          model->position += Vec2(partner->shopChestUiOffset.x, partner->shopChestUiOffset.y);
+                        }
+                        RewardCopyBg_weapon->SetActive(false);
+                        RewardCopyBg_partner->SetActive(true);
+                        reward = model;
+                        model->SetActive(chest_layout2->object().IsActive());
+                      }});
 }
 
 void ShopChestUI::ActiveReward() {
@@ -231,13 +232,17 @@ void ShopChestUI::OnClickSkipBtn() {
 }
 
 ILYRA_DECLARE(ShopChestMob) {
-  FIELD(shopChestUI);
+  OPTIONAL_FIELD(shopChestUI);
   HANDLER(OnAnimLevelUpEnd);
   HANDLER(OnAnimLevelDieEnd);
   HANDLER(OnAnimShakeCamera);
   HANDLER(OnAnimPlayParticle);
   HANDLER(OnAnimPlaySound);
   HANDLER(OnAnimPlayHitSound);
+}
+
+void ShopChestMob::Start() {
+  if (!shopChestUI) shopChestUI = object().GetComponentInParents<ShopChestUI>();
 }
 
 void ShopChestMob::OnAnimLevelUpEnd() { shopChestUI->ChestLevelUP(); }
@@ -250,12 +255,16 @@ void ShopChestMob::OnAnimPlayHitSound(std::string name) {
 }
 
 ILYRA_DECLARE(ShopChestUIAnimEvent) {
-  FIELD(shopChestUI);
+  OPTIONAL_FIELD(shopChestUI);
   HANDLER(OnAnimationShowReward);
   HANDLER(OnAnimatioHideLayout2);
   HANDLER(OnAnimationEnd);
   HANDLER(OnAnimPlaySound);
   HANDLER(OnAnimPlayStarsSound);
+}
+
+void ShopChestUIAnimEvent::Start() {
+  if (!shopChestUI) shopChestUI = object().GetComponentInParents<ShopChestUI>();
 }
 
 void ShopChestUIAnimEvent::OnAnimationShowReward() { shopChestUI->ActiveReward(); }

@@ -96,6 +96,9 @@ class ShopChestMob : public Component {
   void OnAnimPlayHitSound(std::string name);
 
  private:
+  // The window it is part of, unless content names another.
+  void Start() override;
+
   Ref<ShopChestUI> shopChestUI;
 };
 
@@ -113,6 +116,9 @@ class ShopChestUIAnimEvent : public Component {
   void OnAnimPlayStarsSound(int idx);
 
  private:
+  // The window it is part of, unless content names another.
+  void Start() override;
+
   Ref<ShopChestUI> shopChestUI;
 };
 

@@ -21,7 +21,9 @@ constexpr std::string_view kCountEnough = "<color=#ffdd7f>{0}</color>/{1}";
 constexpr std::string_view kCountShort = "<color=#FF96BAFF>{0}</color>/{1}";
 constexpr std::string_view kTargetName = "<color=#ffdd7f>{0}</color>";
 
-bool IsUsed(const ExchangeCost& cost) { return cost.type != ExchangeType::none && cost.itemid != -1 && cost.count != -1; }
+bool IsUsed(const ExchangeCost& cost) {
+  return cost.type != ExchangeType::none && cost.itemid != -1 && cost.count != -1;
+}
 
 }  // namespace
 

@@ -121,11 +121,11 @@ Routine ShopPackWindowUI::SetupPreviewCards() {
       continue;
     }
     LoadObject<PartnerIconUI>(PARTNERICON_UI, {this, [this, i, partner](PartnerIconUI* icon) {
-                                if (!icon) return;
-                                cardsPos.at(i)->DestroyChildren();
-                                icon->object().SetParent(cardsPos.at(i).get());
-                                icon->Setup(*partner, false);
-                              }});
+                                                 if (!icon) return;
+                                                 cardsPos.at(i)->DestroyChildren();
+                                                 icon->object().SetParent(cardsPos.at(i).get());
+                                                 icon->Setup(*partner, false);
+                                               }});
   }
   co_await NextFrame();
 }
@@ -159,22 +159,23 @@ void ShopPackWindowUI::OnClickOpenChestPorportionUI() {
 void ShopPackWindowUI::Refuse(const std::string& text, Callback<> onYes) {
   UIManager::instance().OpenUI<CommonInfoUI>(
       CommonInfoUI::PATH_ASSET, {this, [this, text, onYes](CommonInfoUI* dialog) {
-        if (!dialog) {
-          isClick = false;
-          return;
-        }
-        const bool asksToLeave = static_cast<bool>(onYes);
-        dialog->Setup("", text, onYes ? onYes : Callback<>{this, [this] { isClick = false; }},
-                      asksToLeave ? Callback<>{this,
-                                               [this] {
-                                                 Log::Info("OnClickBtnCancel: cancel");
-                                                 isClick = false;
-                                               }}
-                                  : Callback<>{});
-        // However the dialog goes, the buy button answers again.
-        dialog->onDismissed = {this, [this] { isClick = false; }};
-        if (!asksToLeave) isClick = false;
-      }});
+                                   if (!dialog) {
+                                     isClick = false;
+                                     return;
+                                   }
+                                   const bool asksToLeave = static_cast<bool>(onYes);
+                                   dialog->Setup("", text,
+                                                 onYes ? onYes : Callback<>{this, [this] { isClick = false; }},
+                                                 asksToLeave ? Callback<>{this,
+                                                                          [this] {
+                                                                            Log::Info("OnClickBtnCancel: cancel");
+                                                                            isClick = false;
+                                                                          }}
+                                                             : Callback<>{});
+                                   // However the dialog goes, the buy button answers again.
+                                   dialog->onDismissed = {this, [this] { isClick = false; }};
+                                   if (!asksToLeave) isClick = false;
+                                 }});
 }
 
 void ShopPackWindowUI::OnClickPackWindowBtnBuy() {
@@ -202,12 +203,13 @@ void ShopPackWindowUI::OpenChestWindow(bool isTutorial, int groupId) {
   UIManager::instance().StopUseBackBtn = true;
   SendEvent(EventID::BattlePauseEvent, false);
   layouts.at(kChestLayout)->SetActive(false);
-  UIManager::instance().OpenUI<ShopChestUI>(ShopChestUI::PATH_ASSET, {this, [this, isTutorial, groupId](ShopChestUI* chest) {
-                                              isClick = false;
-                                              if (!chest) return UiChestCloseCb();
-                                              SendEvent(EventID::UpdateVioletAmountWindow, false);
-                                              chest->Setup(isTutorial, groupId, {this, &ShopPackWindowUI::UiChestCloseCb});
-                                            }});
+  UIManager::instance().OpenUI<ShopChestUI>(
+      ShopChestUI::PATH_ASSET, {this, [this, isTutorial, groupId](ShopChestUI* chest) {
+                                  isClick = false;
+                                  if (!chest) return UiChestCloseCb();
+                                  SendEvent(EventID::UpdateVioletAmountWindow, false);
+                                  chest->Setup(isTutorial, groupId, {this, &ShopPackWindowUI::UiChestCloseCb});
+                                }});
 }
 
 void ShopPackWindowUI::UiChestCloseCb() {

@@ -37,13 +37,14 @@ void DismantlingUiUnit::Setup(const ItemData& p_itemData, int count) {
   itemData = p_itemData;
   textItemName->text = p_itemData.name;
   textItemCount->text = fmt::format("x{}", count);
-  ResourceManager::instance().LoadObject<ItemIconUI>(
-      ItemIconUI::PATH_ASSET, {this, [this](ItemIconUI* icon) {
-        if (!icon) return;
-        icon->object().SetParent(itemPos.get());
-        icon->Setup(*itemData, -1, false, true);
-      }},
-      &object());
+  ResourceManager::instance().LoadObject<ItemIconUI>(ItemIconUI::PATH_ASSET,
+                                                     {this,
+                                                      [this](ItemIconUI* icon) {
+                                                        if (!icon) return;
+                                                        icon->object().SetParent(itemPos.get());
+                                                        icon->Setup(*itemData, -1, false, true);
+                                                      }},
+                                                     &object());
 }
 
 ILYRA_DECLARE(DismantlingUI) {

@@ -6,8 +6,8 @@
 #include "game/equipment/weapons/weapon_change_ui.h"
 #include "game/equipment/weapons/weapon_rules.h"
 #include "game/equipment/weapons/weapon_ui.h"
-#include "game/framework/resources/load_picture.h"
 #include "game/framework/localization/localization_manager.h"
+#include "game/framework/resources/load_picture.h"
 #include "game/framework/screens/ui_manager.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/tables/table_manager.h"
@@ -20,6 +20,7 @@ namespace ilyra {
 namespace {
 
 constexpr std::string_view kSlotIcon = "WeaponIcon_S/ui_weaponicon_S2";
+constexpr std::string_view kOpenState = "open";
 constexpr float kFirstSlotScale = 1.35f;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kArrowSway = 6;
@@ -44,16 +45,18 @@ void EquipItemUI::Setup(int slotIndex, TipType p_tipType, const WeaponData* weap
   imageIconSword->SetActive(hasWeapon);
   textAtk->text = hasWeapon ? std::to_string(atk) : "";
   if (hasWeapon) {
-    ResourceManager::instance().LoadObject<WeaponIconUI>(
-        kSlotIcon, {this, [this, weaponData, slotIndex](WeaponIconUI* icon) {
-          if (!icon) return;
-          if (tmpIcon) tmpIcon->Destroy();
-          tmpIcon = &icon->object();
-          tmpIcon->SetParent(weaponPos.get());
-          if (slotIndex == 0) tmpIcon->scale = {kFirstSlotScale, kFirstSlotScale};
-          icon->Setup(*weaponData, 0, false, false, false, true);
-        }},
-        &object());
+    ResourceManager::instance().LoadObject<WeaponIconUI>(kSlotIcon,
+                                                         {this,
+                                                          [this, weaponData, slotIndex](WeaponIconUI* icon) {
+                                                            if (!icon) return;
+                                                            if (tmpIcon) tmpIcon->Destroy();
+                                                            tmpIcon = &icon->object();
+                                                            tmpIcon->SetParent(weaponPos.get());
+                                                            if (slotIndex == 0)
+                                                              tmpIcon->scale = {kFirstSlotScale, kFirstSlotScale};
+                                                            icon->Setup(*weaponData, 0, false, false, false, true);
+                                                          }},
+                                                         &object());
   }
   UpdateTip(tipType);
 }
@@ -87,6 +90,7 @@ ILYRA_DECLARE(EquipUI) {
 
 void EquipUI::Open() {
   Base::Open();
+  if (auto* animator = object().GetComponent<Animator>()) animator->Restart(kOpenState);
   rectArrowL->position = {kArrowSway, 0};
   rectArrowR->position = {-kArrowSway, 0};
   Tween::MoveX(*rectArrowL, 0, 0.8f).PingPong();
@@ -123,8 +127,7 @@ Routine EquipUI::SetupEquipData() {
   IlyraPlayerData& player = IlyraPlayerData::instance();
   const IlyraCharacterData* character = player.GetCurrentCharacterData();
   if (!character) co_return;
-  for (const Ref<Button>& button : listButtonSet) button->interactable = true;
-  listButtonSet.at(character->CurrentEquipListIndex)->interactable = false;
+  ShowSetButtons(character->CurrentEquipListIndex);
 
   const std::vector<IlyraEquipData> set = character->GetEquipDataList();
   const int unequipCount = static_cast<int>(player.ListEquipData.size()) -
@@ -153,6 +156,14 @@ Routine EquipUI::SetupEquipData() {
   }
   textTotalAtk->text = std::to_string(total);
   TutorialManager::instance().TargetUIloadingComplete = true;
+}
+
+void EquipUI::ShowSetButtons(int current) {
+  for (size_t i = 0; i < listButtonSet.size(); ++i) {
+    Button& button = *listButtonSet[i];
+    button.interactable = static_cast<int>(i) != current;
+    if (Object* lit = button.object().Find("lit")) lit->SetActive(!button.interactable);
+  }
 }
 
 void EquipUI::UpdateEquipTipState() {
@@ -214,10 +225,7 @@ Routine EquipUI::OnStartSetEquip(int add) {
     int index = character->CurrentEquipListIndex + add;
     if (index >= IlyraCharacterData::MAX_EQUIP_SET) index = 0;
     if (index < 0) index = IlyraCharacterData::MAX_EQUIP_SET - 1;
-    if (!TutorialManager::instance().IsDoingTutorial()) {
-      for (const Ref<Button>& button : listButtonSet) button->interactable = true;
-      listButtonSet.at(index)->interactable = false;
-    }
+    if (!TutorialManager::instance().IsDoingTutorial()) ShowSetButtons(index);
     character->CurrentEquipListIndex = index;
     StartRefresh();
   }
@@ -234,21 +242,23 @@ void EquipUI::OnClickEquipSlotBtn(int index) {
   UIManager& screens = UIManager::instance();
   if (character->CurrentEquipList().at(index) != 0) {
     return screens.OpenUI<WeaponUI>(WeaponUI::PATH_ASSET, {this, [index](WeaponUI* screen) {
-                                      if (!screen) return;
-                                      PlaySound(IlyraUIBase::SOUNDFX_BTN_SOUND_CLICK);
-                                      screen->Setup(index);
-                                    }});
+                                                             if (!screen) return;
+                                                             PlaySound(IlyraUIBase::SOUNDFX_BTN_SOUND_CLICK);
+                                                             screen->Setup(index);
+                                                           }});
   }
   if (!player.ListEquipData.empty()) {
-    return screens.OpenUI<WeaponChangeUI>(WeaponChangeUI::PATH_ASSET, {this, [index](WeaponChangeUI* list) {
-                                            if (!list) return;
-                                            PlaySound(IlyraUIBase::SOUNDFX_BTN_SOUND_CLICK);
-                                            list->Setup(index);
-                                          }});
+    return screens.OpenUI<WeaponChangeUI>(WeaponChangeUI::PATH_ASSET,
+                                          {this, [index](WeaponChangeUI* list) {
+                                             if (!list) return;
+                                             PlaySound(IlyraUIBase::SOUNDFX_BTN_SOUND_CLICK);
+                                             list->Setup(index);
+                                           }});
   }
   screens.OpenUI<CommonInfoUI>(CommonInfoUI::PATH_ASSET, {this, [](CommonInfoUI* dialog) {
-                                 if (dialog) dialog->Setup(L("EQUIPUI_NO_WEAPON", true), "", {}, {});
-                               }});
+                                                            if (dialog)
+                                                              dialog->Setup(L("EQUIPUI_NO_WEAPON", true), "", {}, {});
+                                                          }});
 }
 
 void EquipUI::OnChangeWeapon() {

@@ -3,10 +3,10 @@
 #include "engine/animation/animator.h"
 #include "engine/render/image.h"
 #include "engine/render/text.h"
+#include "engine/routine/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "game/data/tables/weapon_table.h"
-#include "engine/routine/routine.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/screens/menu_panel.h"
 #include "game/story/tips/tip_types.h"
@@ -73,6 +73,8 @@ class EquipUI : public MenuPanel {
   void Slide(float to, int add);
   Routine OnStartSetEquip(int add);
   void OnDragStop();
+  // The chosen set's button is lit and takes no tap.
+  void ShowSetButtons(int current);
   void UpdateEquipTipState();
   void OnChangeWeapon();
 

@@ -99,7 +99,7 @@ void WeaponChangeUIScrollItem::OnClickSwitchBtn() {
 }
 
 ILYRA_DECLARE(WeaponChangeUIItemController) {
-  FIELD(weaponChangeUI);
+  OPTIONAL_FIELD(weaponChangeUI);
   FIELD(list);
 }
 

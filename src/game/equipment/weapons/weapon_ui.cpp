@@ -7,10 +7,10 @@
 #include "game/data/tables/item_table.h"
 #include "game/equipment/weapons/dismantling_ui.h"
 #include "game/equipment/weapons/weapon_change_ui.h"
-#include "game/framework/scenes/scene_manager.h"
 #include "game/framework/localization/localization_manager.h"
-#include "game/framework/screens/ui_manager.h"
 #include "game/framework/resources/load_picture.h"
+#include "game/framework/scenes/scene_manager.h"
+#include "game/framework/screens/ui_manager.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/tables/table_manager.h"
 #include "game/story/tips/tip_manager.h"
@@ -235,13 +235,13 @@ void WeaponUI::LoadWeaponIcon(Ref<Object>& icon, const Ref<Object>& holder, cons
   if (icon) icon->Destroy();
   icon = nullptr;
   LoadObject<WeaponIconUI>(kWeaponIcon, {this, [&icon, holder, &row, scale](WeaponIconUI* loaded) {
-                             if (!loaded) return;
-                             if (icon) icon->Destroy();
-                             icon = &loaded->object();
-                             icon->SetParent(holder.get());
-                             icon->scale = {scale, scale};
-                             loaded->Setup(row, 0, false, true, true, true);
-                           }});
+                                           if (!loaded) return;
+                                           if (icon) icon->Destroy();
+                                           icon = &loaded->object();
+                                           icon->SetParent(holder.get());
+                                           icon->scale = {scale, scale};
+                                           loaded->Setup(row, 0, false, true, true, true);
+                                         }});
 }
 
 void WeaponUI::ShowSkill(WeaponSkillDesc& box, Ref<Object>& icon, const Ref<Object>& holder, bool hasSkill,
@@ -296,8 +296,8 @@ Routine WeaponUI::EnhanceRoutine() {
     if (!weapon) co_return;
     IlyraPlayerData& player = IlyraPlayerData::instance();
     const int need = Need();
-    const int add = GetUpgradSpRule(need, pressTime,
-                                    {Up_OrginalTime, Up_PressStartCutTime, Up_PressSpdCut, Up_TimeLimit});
+    const int add =
+        GetUpgradSpRule(need, pressTime, {Up_OrginalTime, Up_PressStartCutTime, Up_PressSpdCut, Up_TimeLimit});
     const EnhanceTick tick = StepEnhance(weapon->exp, player.SP, need, add);
     if (tick.outOfSp) {
       if (tick.levelUp) WeaponLevelUP(tick.overExp);
@@ -399,12 +399,12 @@ void WeaponUI::UpdateWeaponEvoLayout() {
     materialGroups[n]->SetActive(item != nullptr);
     if (!item) continue;
     LoadObject<ItemIconUI>(ItemIconUI::PATH_ASSET, {this, [this, n, item](ItemIconUI* icon) {
-                             if (!icon) return;
-                             if (materialIcons[n]) materialIcons[n]->Destroy();
-                             materialIcons[n] = &icon->object();
-                             icon->object().SetParent(materialHolders[n].get());
-                             icon->Setup(*item, -1, false, true);
-                           }});
+                                                      if (!icon) return;
+                                                      if (materialIcons[n]) materialIcons[n]->Destroy();
+                                                      materialIcons[n] = &icon->object();
+                                                      icon->object().SetParent(materialHolders[n].get());
+                                                      icon->Setup(*item, -1, false, true);
+                                                    }});
     if (auto* desc = materialHolders[n]->GetComponent<WeaponEvoItemDesc>()) {
       desc->Setup(true, item->name, LocalizationManager::FormatString(item->des, true));
     }
@@ -495,17 +495,18 @@ void WeaponUI::OnClickCloseBtn() {
 
 void WeaponUI::OnClickDismantlingBtn() {
   PlaySound(SOUNDFX_BTN_SOUND_CLICK);
-  UIManager::instance().OpenUI<CommonInfoUI>(
-      CommonInfoUI::PATH_ASSET, {this, [this](CommonInfoUI* dialog) {
-        if (!dialog) return;
-        commonInfoUI = dialog;
-        dialog->playSound = false;
-        dialog->Setup(L("UI_WEAPON_DESTROY_MSG", true), "", {this, &WeaponUI::DismantlingBtnOkCb},
-                      {this, [] {
-                         Log::Info("OnClickBtnCancel: cancel");
-                         PlaySound(SOUNDFX_BTN_SOUND_CLICK);
-                       }});
-      }});
+  UIManager::instance().OpenUI<CommonInfoUI>(CommonInfoUI::PATH_ASSET, {this, [this](CommonInfoUI* dialog) {
+                                                                          if (!dialog) return;
+                                                                          commonInfoUI = dialog;
+                                                                          dialog->playSound = false;
+                                                                          dialog->Setup(
+                                                                              L("UI_WEAPON_DESTROY_MSG", true), "",
+                                                                              {this, &WeaponUI::DismantlingBtnOkCb},
+                                                                              {this, [] {
+                                                                                 Log::Info("OnClickBtnCancel: cancel");
+                                                                                 PlaySound(SOUNDFX_BTN_SOUND_CLICK);
+                                                                               }});
+                                                                        }});
 }
 
 void WeaponUI::DismantlingBtnOkCb() {
