@@ -1,0 +1,90 @@
+#include "platform/desktop/main_loop.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/declare.h"
+#include "engine/scene/engine.h"
+#include "platform/common/temporary_folder.h"
+#include "platform/desktop/desktop_host.h"
+#include "support/log_capture.h"
+
+namespace ilyra {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Uint32 kMinimiseAfterMilliseconds = 100;
+constexpr Uint32 kCloseAfterMilliseconds = 600;
+
+struct Seen {
+  std::vector<std::string> events;
+  int frames = 0;
+  int framesWhileMinimised = 0;
+  bool isMinimised = false;
+};
+
+void Push(SDL_Event event) { SDL_PushEvent(&event); }
+
+Uint32 Minimise(Uint32 /*interval*/, void* window) {
+  Push({.window = {.type = SDL_WINDOWEVENT,
+                   .windowID = static_cast<Uint32>(reinterpret_cast<uintptr_t>(window)),
+                   .event = SDL_WINDOWEVENT_MINIMIZED}});
+  return 0;
+}
+
+Uint32 Close(Uint32 /*interval*/, void* /*unused*/) {
+  Push({.quit = {.type = SDL_QUIT}});
+  return 0;
+}
+
+// Tells what the game saw, and plays the player's part: Escape, then minimising, then closing the window.
+class Watcher : public Component {
+  ILYRA_COMPONENT(Watcher, Component);
+
+ public:
+  static inline Seen* seen = nullptr;
+  static inline Uint32 windowId = 0;
+
+ private:
+  void Start() override {
+    Push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
+    SDL_AddTimer(kMinimiseAfterMilliseconds, Minimise, reinterpret_cast<void*>(uintptr_t{windowId}));
+  }
+  void Update() override {
+    ++seen->frames;
+    if (seen->isMinimised) ++seen->framesWhileMinimised;
+    if (Input::WasBackPressed()) seen->events.emplace_back("back");
+  }
+  void OnApplicationPause(bool isPaused) override {
+    seen->events.emplace_back(isPaused ? "pause" : "resume");
+    if (isPaused && !std::exchange(seen->isMinimised, true)) SDL_AddTimer(kCloseAfterMilliseconds, Close, nullptr);
+  }
+  void OnApplicationQuit() override { seen->events.emplace_back("quit"); }
+};
+
+ILYRA_DECLARE(Watcher) {}
+
+TEST(MainLoop, EscapeIsTheBackKeyAMinimisedGameRunsNoFrameAndClosingTheWindowQuitsInOrder) {
+  SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  const LogCapture log;
+  const TemporaryFolder data;
+  DesktopHost desktop({.contentFolders = {GameContentFolder()}, .dataFolder = data.path()});
+  Host host = desktop.host();
+  ComponentRegistry registry;
+  registry.Add<Watcher>();
+  Engine engine(host, std::move(registry), 1);
+
+  Seen seen;
+  Watcher::seen = &seen;
+  Watcher::windowId = SDL_GetWindowID(SDL_RenderGetWindow(desktop.window.renderer()));
+  Object::Create("watcher").AddComponent<Watcher>();
+  MainLoop(desktop, engine).Run();
+
+  EXPECT_THAT(seen.events, ElementsAre("back", "pause", "quit"));
+  EXPECT_GT(seen.frames, 2);
+  EXPECT_EQ(seen.framesWhileMinimised, 0);
+}
+
+}  // namespace
+}  // namespace ilyra
