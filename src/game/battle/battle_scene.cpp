@@ -51,6 +51,7 @@ BattleScene::BattleScene()
     : inbox(*this),
       hits(*this),
       taps(*this),
+      skills(*this),
       rewards(*this),
       dialogs(*this),
       spawner(*this),
@@ -88,10 +89,12 @@ void BattleScene::RegisterEvents() {
   events.Add(EventID::BattleMobAnimEvent, &inbox, &AnimEventInbox::OnMobAnimEvent);
   events.Add(EventID::BattlePauseEvent, this, &Self::OnBattlePauseEvent);
   events.Add(EventID::BattleGetExp, this, &Self::OnBattleGetExp);
+  events.Add(EventID::MenuUiClickSkillBtn, &skills, &SkillAttack::OnBattleClickSkillBtn);
   events.Add(EventID::UI_OpenMissionUI, this, &Self::OnOpenMissionUI);
   events.Add(EventID::MenuUiClickEventTouchUI, &dialogs, &BattleDialogs::OnClickEventTouch);
   events.Add(EventID::BattleFadeInOutEffect, this, &Self::OnBattleFadeInOutEffect);
   events.Add(EventID::UpdatePartnerSkillBuff, this, &Self::OnUpdatePartnerTotalAtk);
+  events.Add(EventID::UpdateSkillRune, &skills, &SkillAttack::OnUpdateSkillRune);
   events.Add(EventID::SettingsEnableLunkpaw, &taps, &TapAttack::OnSettingsEnableLunkpaw);
   events.Add(EventID::BattleDropOutAdsSp, &rewards, &KillRewards::OnBattleDropOutAdsSp);
   events.Add(EventID::StartCountdownAdsChest, &rewards, &KillRewards::OnStartCountdownAdsChest);
@@ -148,6 +151,7 @@ Routine BattleScene::StartBattleScene() {
   record.AlreadyUseAdsResurrection = false;
   if (state.skillTable) state.skillTable->UpdateSkillUnlock();
   taps.OnSettingsEnableLunkpaw(std::nullopt, std::nullopt);
+  skills.SetupSkillButtonData();
 
   if (spOffset) co_await ObjectPoolManager::instance().PreloadObject(KEY_BATLE_DROPOUT_SP, spOffset, kPreloadedCoins);
   Log::Info("ALL tables are loaded");

@@ -14,6 +14,7 @@
 #include "engine/scene/component.h"
 #include "game/battle/attack/anim_event_inbox.h"
 #include "game/battle/attack/battle_hits.h"
+#include "game/battle/attack/skill_attack.h"
 #include "game/battle/attack/tap_attack.h"
 #include "game/battle/battle_state.h"
 #include "game/battle/progress/area_entry.h"
@@ -84,6 +85,7 @@ class BattleScene : public Component {
   AnimEventInbox inbox;
   BattleHits hits;
   TapAttack taps;
+  SkillAttack skills;
   KillRewards rewards;
   BattleDialogs dialogs;
   MobSpawner spawner;

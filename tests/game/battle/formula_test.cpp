@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
+#include "game/battle/attack/skill_attack.h"
 #include "game/battle/attack/tap_attack.h"
 #include "game/battle/formula/battle_formula.h"
 #include "game/battle/progress/area_entry.h"
@@ -87,6 +90,24 @@ TEST(TapCombo, TheNextStepIsNeverTheSameAndEitherOtherCanCome) {
     int current, roll, next;
   } cases[] = {{1, 2, 2}, {1, 3, 3}, {2, 2, 3}, {2, 3, 1}, {3, 1, 1}, {3, 2, 2}, {5, 2, 5}};
   for (const auto& c : cases) EXPECT_EQ(NextTapCombo(c.current, c.roll), c.next) << c.current << "/" << c.roll;
+}
+
+TEST(SkillSchedule, TheRainsOfBlowsAddUpToAboutOneSkillHitAndTheChainToTwo) {
+  using namespace skill_schedule;
+  const struct {
+    std::vector<float> delays;
+    float factor, total, lastAt;
+    bool together;
+  } cases[] = {{Skill1Delays(), kSkill1Factor, 0.999f, 1.11f, true},
+               {Skill3Delays(), kSkill3Factor, 0.989f, 4.819f, false},
+               {Chain0Delays(), kChain0Factor, 1.9999f, 0.596f, false}};
+  for (const auto& c : cases) {
+    EXPECT_NEAR(static_cast<float>(c.delays.size()) * c.factor, c.total, 1e-4f) << c.delays.size();
+    float last = 0;
+    for (const float delay : c.delays) last = c.together ? std::max(last, delay) : last + delay;
+    EXPECT_NEAR(last, c.lastAt, 1e-3f);
+  }
+  EXPECT_EQ(std::ranges::count_if(Skill1Delays(), [](float delay) { return std::abs(delay - 0.48f) < 1e-4f; }), 0);
 }
 
 TEST(AreaPlace, TheFirstAreaOfAMapIsPositionOneAndAnAreaWithoutWavesShowsNoProgress) {

@@ -46,9 +46,9 @@ int BattleHits::CalculateAtkDamage() {
   return dealt;
 }
 
-void BattleHits::CalculateMultipleSkillDamage(float factor, bool forceCri) {
+void BattleHits::CalculateMultipleSkillDamage(float factor, bool forceCri, const SkillData* skill) {
   BattleMobData* mob = scene.state.currentBattleMobData;
-  const SkillData* skill = scene.state.currentSkillData;
+  if (!skill) skill = scene.state.currentSkillData;
   if (!mob || !skill) return;
   const bool isCri = forceCri || IsCri();
   const int damage = BattleFormula::CalculateSkillDamage(HeroineStrike::Of(scene.heroine()), SkillPower::Of(*skill),

@@ -8,6 +8,7 @@
 namespace ilyra {
 
 class BattleScene;
+struct SkillData;
 
 class BattleHits : public Tracked {
  public:
@@ -16,7 +17,8 @@ class BattleHits : public Tracked {
   bool IsCri() const;
   // One tap hit; the caller refreshes the TP gauge.
   int CalculateAtkDamage();
-  void CalculateMultipleSkillDamage(float factor, bool forceCri);
+  // With the current skill, or with `skill` for a blow that comes after its skill has ended.
+  void CalculateMultipleSkillDamage(float factor, bool forceCri, const SkillData* skill = nullptr);
   void CalculateSkillDamage();
   int CalculatePartnerAtkDamage(float factor);
   int CalculateFairyAtkDamage(float factor);
