@@ -1,8 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <variant>
+
+#include "engine/host/clock.h"
+#include "engine/host/host.h"
 #include "engine/host/settings.h"
+#include "engine/scene/scenes.h"
 #include "game/data/record/ilyra_player_data.h"
 #include "game/framework/events/event_manager.h"
+#include "game/framework/screens/ui_manager.h"
+#include "game/framework/tables/table_manager.h"
 #include "game/home/menu/menu_rules.h"
 #include "game/home/menu/menu_ui_v3.h"
 #include "game/online/ranking/trial/ranking_manager.h"
@@ -77,7 +84,7 @@ TEST_F(MenuBar, CoinsAddUpOnTheCounterUntilTheRecordIsReadAgain) {
   record().SP = 12345;
   SendEvent(EventID::MenuUiUpdateSp);
   EXPECT_EQ(TextOf("crystal/amount"), "12345");
-  EXPECT_EQ(Part("crystal").position, Vec2(232 - 70, 610));
+  EXPECT_EQ(Part("crystal").position, Vec2(232 - 70, 600));
 
   RunSeconds(0.5);
   record().SP = 0;
@@ -158,6 +165,60 @@ TEST_F(MenuBar, TheHomeVersionMovesTheBattlePartsAway) {
   EXPECT_TRUE(IsShown("btn_menu_partner"));
 }
 
+TEST_F(MenuBar, SkillEventsReachTheButtonOfTheirSlotOnly) {
+  const auto& skills = *LoadedTable<SkillTable>();
+  for (int slot = 0; slot < 4; ++slot) {
+    SendEvent(EventID::UpdateSkillRune, skills.GetUnlockSkillData(CharacterID::Ilyra, slot));
+  }
+  for (int index : {2, -1, 4}) SendEvent(EventID::MenuUiUpdateSkillCooldown, index);
+  RunFrames();
+  const std::pair<const char*, bool> cases[] = {
+      {"skill_0", false}, {"skill_1", false}, {"skill_2", true}, {"skill_3", false}};
+  for (const auto& [name, cooling] : cases) EXPECT_EQ(Part<BattleSkillButton>(name).isCooldown, cooling) << name;
+}
+
+TEST_F(MenuBar, TheCounterIsLentToTheScreensAndComesBack) {
+  SendEvent(EventID::MenuUiSetGroupCrystalUIManager, true);
+  Object& crystal = *UIManager::instance().UIParent->Find("crystal");
+  EXPECT_GT(*crystal.order, UIManager::kScreenOrder);
+  EXPECT_EQ(crystal.position, Vec2(232 - 2 * 17.5f, 600));
+  SendEvent(EventID::MenuUiSetGroupCrystalUIManager, false);
+  EXPECT_TRUE(crystal.IsInside(bar->object()));
+  EXPECT_FALSE(crystal.order);
+}
+
+TEST_F(MenuBar, TheHomeCountUpClimbsToTheRecordAndThenLeaves) {
+  record().SP = 500;
+  SendEvent(EventID::MenuUiHomeTopOfflineRewardUpdateSp, 200);
+  RunSeconds(0.25);
+  const int halfway = std::stoi(TextOf("crystal/amount"));
+  EXPECT_GT(halfway, 300);
+  EXPECT_LT(halfway, 500);
+  RunSeconds(0.5);
+  EXPECT_EQ(TextOf("crystal/amount"), "500");
+  RunSeconds(3);
+  EXPECT_EQ(bar->ShownSp(), 500);
+  EXPECT_EQ(Part("crystal").position, Vec2(10000, 0));
+}
+
+TEST_F(MenuBar, FadesCoverTheScreenAndGoAway) {
+  SendEvent(EventID::MenuUiFadeinoutBlack);
+  RunSeconds(0.5);
+  EXPECT_TRUE(IsShown("fade"));
+  EXPECT_NEAR(Part<Image>("fade").color.a, 1, 0.05);
+  RunSeconds(0.6);
+  EXPECT_FALSE(IsShown("fade"));
+  SendEvent(EventID::MenuUiFadeinoutWhite);
+  EXPECT_EQ(Part<Image>("fade").color, palette::kWhite);
+  RunSeconds(0.6);
+  EXPECT_FALSE(IsShown("fade"));
+
+  SendEvent(EventID::BattleMobFleeTime, true, 4.7f);
+  EXPECT_EQ(TextOf("flee_time/time"), "4");
+  SendEvent(EventID::BattleMobFleeTime, false, 0.0f);
+  EXPECT_FALSE(IsShown("flee_time/time"));
+}
+
 TEST_F(MenuBar, APanelTogglesAndOneThatCantBeLoadedIsTriedAgain) {
   Play("tap \"btn_menu_character\"\nwait 0.1\ntap \"btn_menu_character\"");
   // It is closing, and still counts as open.
@@ -198,6 +259,84 @@ TEST_F(MenuBar, LeavingTheBattleAsksThenPausesAndGoesHome) {
   Play("until log \"ChangeScene: sceneName=HomeTop\" 3");
   EXPECT_THAT(paused.values, ElementsAre(false, false));
   EXPECT_EQ(log.Count("ChangeScene: sceneName=HomeTop"), 1);
+}
+
+// The menu bar alone in a scene named as the home scene, for what it does only there.
+class HomeMenuBar : public GameTest {
+ protected:
+  // The ads chest's time is given in seconds from now, or as the text that is stored.
+  void StartAtHome(int level, std::variant<std::monostate, int, std::string> nextAdsTick = {}) {
+    if (!game) {
+      AddFile("Scenes/HomeTop.xml",
+              R"(<Object name="HomeTop" anchor="fill"><Object name="menu" use="UI/ui_menu_bar"/></Object>)");
+    }
+    StartWithoutScene();
+    IlyraPlayerData::instance().GetCurrentCharacterData()->Level = level;
+    if (const int* seconds = std::get_if<int>(&nextAdsTick)) {
+      host().settings.SetString(MenuUIv3::ILYRA_HOMETOP_ADS_NEXT_TICK, InSeconds(*seconds));
+    }
+    if (const auto* text = std::get_if<std::string>(&nextAdsTick)) {
+      host().settings.SetString(MenuUIv3::ILYRA_HOMETOP_ADS_NEXT_TICK, *text);
+    }
+    Scenes::current().Load("HomeTop");
+    RunFrames(3);
+  }
+  static std::string InSeconds(int seconds) {
+    return std::to_string(host().clock.UtcNow() + seconds * kTicksPerSecond);
+  }
+  static bool IsShown(std::string_view name) { return Object::FindActive(name); }
+  static std::optional<double> AdsWait() {
+    const std::string stored = host().settings.GetString(MenuUIv3::ILYRA_HOMETOP_ADS_NEXT_TICK);
+    return AdsWaitSeconds(stored, host().clock.UtcNow());
+  }
+};
+
+TEST_F(HomeMenuBar, TheAdsChestComesBackAtLevelTenAndOtherwiseWaitsAnotherHalfHour) {
+  StartAtHome(9, 2);
+  RunSeconds(3);
+  EXPECT_FALSE(IsShown("btn_ads_home"));
+  EXPECT_NEAR(AdsWait().value_or(0), 1800, 2);
+
+  StartAtHome(10, 2);
+  EXPECT_FALSE(IsShown("btn_ads_home"));
+  RunSeconds(3);
+  EXPECT_TRUE(IsShown("btn_ads_home"));
+  EXPECT_FALSE(host().settings.HasKey(MenuUIv3::ILYRA_HOMETOP_ADS_NEXT_TICK));
+}
+
+TEST_F(HomeMenuBar, AnAdsTimeThatHasPassedOrCantBeReadShowsTheChestAtOnce) {
+  StartAtHome(12, -4000);
+  RunSeconds(0.1);
+  EXPECT_TRUE(IsShown("btn_ads_home"));
+
+  log.Allow("ILYRA_HOMETOP_ADS_NEXT_TICK error");
+  StartAtHome(12, std::string("tomorrow"));
+  RunSeconds(0.1);
+  EXPECT_TRUE(IsShown("btn_ads_home"));
+}
+
+TEST_F(HomeMenuBar, TheVioletAdWaitsForLevelTenAndSixHoursAndPaysFiftyAtOnce) {
+  StartAtHome(9);
+  EXPECT_FALSE(IsShown("btn_violet_ad"));
+  // A restart reads the record from the save.
+  IlyraPlayerData::instance().LastAdsRewardTime = host().clock.UtcNow() - 5 * kTicksPerHour;
+  IlyraPlayerData::SaveToStorage(false);
+  StartAtHome(10);
+  EXPECT_FALSE(IsShown("btn_violet_ad"));
+
+  IlyraPlayerData::instance().LastAdsRewardTime = host().clock.UtcNow() - 7 * kTicksPerHour;
+  IlyraPlayerData::SaveToStorage(false);
+  StartAtHome(10);
+  const int64_t violet = IlyraPlayerData::instance().Violet;
+  Play("tap \"btn_violet_ad\"\nuntil ready \"btn_get_reward_ok\" 2");
+  EXPECT_EQ(IlyraPlayerData::instance().Violet, violet + 50);
+  EXPECT_NEAR(static_cast<double>(host().clock.UtcNow() - IlyraPlayerData::instance().LastAdsRewardTime), 0,
+              kTicksPerSecond);
+  EXPECT_TRUE(host().settings.HasKey(IlyraPlayerData::ILYRA_PLAYERDATA_KEY));
+  EXPECT_THAT(Asked("analytics ads_reward"), testing::SizeIs(1));
+  Play("tap \"btn_get_reward_ok\"\nwait 0.3");
+  EXPECT_FALSE(IsShown("get_reward"));
+  EXPECT_FALSE(IsShown("btn_violet_ad"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/host/host.h"
 #include "engine/host/settings.h"
 #include "engine/scene/declare.h"
+#include "engine/scene/scenes.h"
 #include "game/battle/battle_scene.h"
 #include "game/data/record/ilyra_player_data.h"
 #include "game/framework/localization/localization_manager.h"
@@ -52,7 +53,8 @@ int CurrentLevel() {
 
 bool IsTrialActive() { return RankingManager::instance().isActive; }
 
-bool IsHomeScene() { return SceneManager::instance().CurrentSceneName() == MenuUIv3::SCENE_NAME_HOME_TOP; }
+// The scene that is on, which the scene manager learns of only after the new scene's objects have started.
+bool IsHomeScene() { return Scenes::current().currentName() == MenuUIv3::SCENE_NAME_HOME_TOP; }
 
 void Show(Object* object, bool show) {
   if (object) object->SetActive(show);
