@@ -88,5 +88,20 @@ TEST(IlyraPlay, TheSameScriptAndSeedGiveTheSameOutput) {
   EXPECT_EQ(Drive(kSteps, "--seed 7").output, first.output);
 }
 
+TEST(IlyraPlay, TheSameScriptAndSeedDrawTheSamePicture) {
+  // Every widget, a rig and particles, after the monkey has been at them.
+  const TemporaryFolder folder;
+  const auto shoot = [&](const char* name) {
+    const std::string shot = folder.path() / name;
+    const Outcome outcome =
+        Drive(fmt::format(R"(repeat 5\nmonkey 20\ntexts\nend\nshot {})", shot), "--seed 3 --content tests/play/kit");
+    EXPECT_EQ(outcome.status, 0) << outcome.Ending();
+    return std::pair(outcome.output, ReadFile(shot).value_or(""));
+  };
+  const auto first = shoot("first.png");
+  EXPECT_FALSE(first.second.empty());
+  EXPECT_EQ(shoot("second.png"), first);
+}
+
 }  // namespace
 }  // namespace ilyra

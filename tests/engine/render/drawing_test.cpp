@@ -76,6 +76,21 @@ TEST_F(Drawing, AnImageFillsFromTheSideOrTheHourItIsToldAndFlipsAboutItsCentre) 
   }
 }
 
+TEST_F(Drawing, OrderGoesBeforeTheTreeAndASpriteIsTintedGreyedAndScrolledAsTold) {
+  const auto quads = Draw(R"(<Object>
+    <Object name="front" order="5"><Sprite picture="Art/Kit/star" color="gold" grey="true"/></Object>
+    <Object name="back" pos="100 0"><Sprite picture="Art/Kit/star" scroll="0.25"/></Object></Object>)");
+  ASSERT_EQ(quads.size(), 3u);
+  const Quad &left = quads[0], &right = quads[1], &front = quads[2];
+  EXPECT_GT(Bounds({left}).min.x, 50) << "the scrolled one first, though it comes later in the tree";
+  EXPECT_NEAR(Bounds({left}).size().x, 3 * Bounds({right}).size().x, 0.01);
+  EXPECT_NEAR(left.corners[0].uv.x, 0.25f, 1e-4);
+  EXPECT_NEAR(right.corners[0].uv.x, 0, 1e-4);
+  EXPECT_EQ(front.corners[0].color, palette::kGold);
+  EXPECT_TRUE(front.paint.grey);
+  EXPECT_FALSE(left.paint.grey);
+}
+
 TEST_F(Drawing, ANineSlicedPictureKeepsItsCornersAndShrinksThemOnlyWhenItMust) {
   // The panel's corners are 20 square.
   const struct {
