@@ -41,7 +41,9 @@ def _add_chests(world):
             boost = 2 if group == 2 and is_prize else 1
             world.append("chest", groupId=group, rank=partner.star, protect=is_prize, itemId=partner.card, prefab=name,
                          count=partners.SUMMON_CARDS + 2 * (6 - partner.star),
-                         weight=CHEST_WEIGHT_BY_STAR[partner.star] * boost, showPreview=is_prize)
+                         weight=CHEST_WEIGHT_BY_STAR[partner.star] * boost,
+                         # Only the limited chest shows its featured partners; the other one shows its five stars.
+                         showPreview=is_prize and group == 2)
 
 
 def build(world):
