@@ -1,5 +1,8 @@
 #include "game/home/home_components.h"
 
+#include "game/home/character/character_ui.h"
+#include "game/home/character/skill_info_ui_v2.h"
+#include "game/home/character/skill_unlock_ui.h"
 #include "game/home/menu/menu_ui_v3.h"
 #include "game/home/top/home_top_controller.h"
 #include "game/home/top/home_top_ui.h"
@@ -13,6 +16,7 @@ namespace ilyra {
 
 void RegisterHomeComponents(ComponentRegistry& registry) {
   registry.Add<MenuUIv3>();
+  registry.Add<CharacterUI, SkillInfoUIv2, SkillInfoItemUI, SkillInfoUIRuneButton, SkillIconUI, SkillUnlockUI>();
   registry.Add<HomeTopController, HomeTopUI, IndexSetUI, IndexSetUiUnit, MainStoryUI, MainStoryUiUnit>();
   registry.Add<PartnerUI, PartnerItemUI, PartnerInfoUI, PartnerDragView, VioletCoin>();
 }

@@ -4,6 +4,7 @@
 #include "game/data/data_hooks.h"
 #include "game/data/record/ilyra_player_data.h"
 #include "game/framework/framework_hooks.h"
+#include "game/home/character/skill_unlock_ui.h"
 #include "game/online/ranking/trial/ranking_manager.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/analytics/ilyra_analytics_manager.h"
@@ -24,6 +25,10 @@ void FillHooks() {
   BattleHooks::instance().pauseTrialClock = [] { RankingManager::instance().SetCounterPause(); };
   BattleHooks::instance().resumeTrialClock = [] { RankingManager::instance().SetCounterContinue(); };
   BattleHooks::instance().endTrial = [](bool isClear) { RankingManager::instance().UnRegisterEvent(isClear); };
+
+  // The unlock pop-ups of the heroine's skills and runes.
+  DataHooks::instance().announceSkill = SkillUnlockUI::AnnounceSkill;
+  DataHooks::instance().announceRune = SkillUnlockUI::AnnounceRune;
 
   // The outside services.
   DataHooks::instance().logLevelup = IlyraAnalyticsManager::LogLevelup;
