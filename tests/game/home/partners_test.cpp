@@ -3,6 +3,7 @@
 #include "game/data/record/ilyra_player_data.h"
 #include "game/data/tables/partner_table.h"
 #include "game/framework/events/event_manager.h"
+#include "game/framework/screens/ui_manager.h"
 #include "game/framework/tables/table_manager.h"
 #include "game/home/partners/partner_item_ui.h"
 #include "game/home/partners/partner_rules.h"
@@ -149,7 +150,8 @@ TEST_F(Partners, SummoningWithExactlyTheCardsItTakesMakesARankOneAllyAndTheWindo
   EXPECT_EQ(record().GetItemCount(701), 0);
   EXPECT_EQ(buffs.count, 1);
   EXPECT_EQ(rankups.count, 1);
-  EXPECT_EQ(log.TakeErrors().size(), 2) << "the unlock pop-up is asked for";
+  EXPECT_EQ(UIManager::instance().unlockUiList.size(), 1u) << "the unlock pop-up is asked for";
+  Play("until ready \"btn_confirm\" 2\ntap \"btn_confirm\"\nwait 0.3");
   // The summon has rebuilt the cell that opened the window.
   Play("wait 0.3\ntap \"btn_close\"\nwait 0.5");
   EXPECT_FALSE(Part("image_highlight").IsActive());
@@ -161,7 +163,8 @@ TEST_F(Partners, RankingUpToTheSecondGiftsRankAnnouncesItOnce) {
   OpenList();
   Play("tap \"partner_unit00\"\nuntil ready \"btn_rankup\" 2\ntap \"btn_rankup\"\nwait 0.1");
   EXPECT_EQ(record().GetUnlockPartnerData(703)->rank, 3);
-  EXPECT_EQ(log.TakeErrors().size(), 2);
+  EXPECT_EQ(UIManager::instance().unlockUiList.size(), 1u);
+  Play("until ready \"btn_confirm\" 2\ntap \"btn_confirm\"\nwait 0.3");
   Play("expect no \"skill_1/lock\"\nexpect text \"0/20\"");
   EXPECT_FALSE(Object::FindActive("btn_rankup")->GetComponent<Button>()->interactable);
   record().AddItemCount(703, 20);
@@ -170,7 +173,7 @@ TEST_F(Partners, RankingUpToTheSecondGiftsRankAnnouncesItOnce) {
       "tap \"btn_close\"\nwait 0.5\ntap \"partner_unit00\"\nuntil ready \"btn_rankup\" 2\ntap \"btn_rankup\"\nwait "
       "0.1");
   EXPECT_EQ(record().GetUnlockPartnerData(703)->rank, 4);
-  EXPECT_EQ(log.TakeErrors().size(), 0);
+  EXPECT_TRUE(UIManager::instance().unlockUiList.empty());
 }
 
 TEST_F(Partners, SendingAnAllyToBattleClosesTheListAndCallingHerBackDoesNot) {

@@ -80,6 +80,16 @@ void SkillUnlockUI::AnnounceRune(const SkillData& rune) {
                                 TransferEffect::NONE);
 }
 
+void SkillUnlockUI::AnnouncePartnerSkill(const PartnerData& partner, bool isFirstSumon) {
+  UIManager& screens = UIManager::instance();
+  screens.OpenUI<SkillUnlockUI>(PATH_ASSET,
+                                {&screens,
+                                 [row = &partner, isFirstSumon](SkillUnlockUI* popup) {
+                                   if (popup) popup->Setup(*row, isFirstSumon);
+                                 }},
+                                TransferEffect::NONE);
+}
+
 void SkillUnlockUI::Setup(const SkillData& skill) {
   m_title->text = L(EnumName(UnlockKey::UNLOCK_CHARACTER_SKILL));
   m_name->text = skill.skillname;

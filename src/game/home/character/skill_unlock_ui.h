@@ -23,6 +23,8 @@ class SkillUnlockUI : public IlyraUIBase {
   // hold is told to stop.
   static void AnnounceSkill(const SkillData& skill);
   static void AnnounceRune(const SkillData& rune);
+  // The skill that a summon (the first) or a rank-up (the second) has woken in a partner.
+  static void AnnouncePartnerSkill(const PartnerData& partner, bool isFirstSumon);
 
   void Setup(const SkillData& skill);
   void Setup(const SkillData& rune, RuneType type);

@@ -15,6 +15,7 @@
 #include "game/framework/screens/ui_manager.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/tables/table_manager.h"
+#include "game/home/character/skill_unlock_ui.h"
 #include "game/home/partners/partner_item_ui.h"
 #include "game/home/partners/partner_rules.h"
 #include "game/home/partners/partner_ui.h"
@@ -219,7 +220,7 @@ void PartnerInfoUI::OnClickSummonBtn() {
   } else {
     record.UnlockPartner(row.cardid);
     SendEvent(EventID::UpdatePartnerSkillBuff);
-    OpenSkillUnlock();
+    OpenSkillUnlock(row, true);
     TutorialManager::instance().SaveTutorial(TUTORIAL_STATE::SUMMON_PARTNER);
     TipManager::instance().SaveHomeSettingTarget(row.cardid);
   }
@@ -248,13 +249,15 @@ void PartnerInfoUI::OnClickRankupBtn() {
   Setup(&row, partnerItemUI.get());
   SendEvent(EventID::UpdatePartnerSkillBuff);
   SendEvent(EventID::PartnerRankup, row.cardid);
-  if (newRank == row.skill2getrank) OpenSkillUnlock();
+  if (newRank == row.skill2getrank) OpenSkillUnlock(row, false);
   IlyraAnalyticsManager::LogAdEvent(ClickEventType::PartyUpgrade,
                                     IlyraAnalyticsManager::GetUpgradeClickEventValue(row.dataName));
 }
 
 // The pop-up that announces the partner's newly working skill.
-void PartnerInfoUI::OpenSkillUnlock() { UIManager::instance().OpenUI(PATH_SKILL_UNLOCK, {}, TransferEffect::NONE); }
+void PartnerInfoUI::OpenSkillUnlock(const PartnerData& row, bool isFirstSumon) {
+  SkillUnlockUI::AnnouncePartnerSkill(row, isFirstSumon);
+}
 
 void PartnerInfoUI::OnClickRemoveBtn() {
   if (!currentPartnerData) return;

@@ -53,7 +53,7 @@ class PartnerInfoUI : public IlyraUIBase {
   static void ShowSkill(Text& name, Text& description, Image& icon, const std::string& skillName,
                         const std::string& skillDescription, const std::string& skillIcon);
   static void ShowLock(Object& lock, Text& lockText, int rank, int getRank);
-  void OpenSkillUnlock();
+  void OpenSkillUnlock(const PartnerData& row, bool isFirstSumon);
   void TakeHighlightOff();
   std::string ModelPath() const;
 
