@@ -155,6 +155,10 @@ TEST_F(Partners, SummoningWithExactlyTheCardsItTakesMakesARankOneAllyAndTheWindo
   // The summon has rebuilt the cell that opened the window.
   Play("wait 0.3\ntap \"btn_close\"\nwait 0.5");
   EXPECT_FALSE(Part("image_highlight").IsActive());
+  Play("tap \"partner_unit03\"\nuntil ready \"btn_close\" 2");
+  EXPECT_TRUE(Part("image_highlight").IsActive());
+  Play("back\nwait 0.5");
+  EXPECT_FALSE(Part("image_highlight").IsActive());
   // Owned now, and first by the table's order.
   EXPECT_EQ(CellOf(701).name, "partner_unit00");
 }

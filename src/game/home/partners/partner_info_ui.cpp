@@ -286,6 +286,12 @@ void PartnerInfoUI::TakeHighlightOff() {
   if (PartnerUI* list = Object::FindComponent<PartnerUI>()) list->SetHighlightFrame(nullptr);
 }
 
+void PartnerInfoUI::OnDismissed() {
+  TakeHighlightOff();
+  StopListening();
+  IlyraUIBase::OnDismissed();
+}
+
 void PartnerInfoUI::OnCloseUI() {
   StopListening();
   if (currentPartnerData)

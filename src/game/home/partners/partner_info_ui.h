@@ -45,6 +45,8 @@ class PartnerInfoUI : public IlyraUIBase {
   float defaultBgHeight = 100;
 
  private:
+  // However the window goes, the back key included, the cell's highlight goes with it.
+  void OnDismissed() override;
   void OnCloseUI();
   void StopListening() { events.Clear(); }
   void LoadModel(const PartnerData& row);
