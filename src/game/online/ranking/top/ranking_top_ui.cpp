@@ -82,6 +82,7 @@ ILYRA_DECLARE(RankingTopUI) {
   FIELD(imageTreasure);
   OPTIONAL_FIELD(textName);
   OPTIONAL_FIELD(imgFlag);
+  OPTIONAL_FIELD(noListHint);
   HANDLER(OnClickOpenInputUIBtn);
   HANDLER(OnClckOpenChangeFlagUIBtn);
   HANDLER(OnClckOpenRuleUIBtn);
@@ -402,6 +403,7 @@ Routine RankingTopUI::StartSetUI() {
       co_return;
     }
   }
+  if (noListHint) noListHint->SetActive(RankingTopUnitList.empty());
   co_await NextFrame();
   // The reward screen and the tutorial never come together.
   const bool hasRankReward = yesterdayRankReward != nullptr;

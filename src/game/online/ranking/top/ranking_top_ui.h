@@ -125,6 +125,8 @@ class RankingTopUI : public IlyraUIBase {
   Ref<Image> imageTreasure;
   Ref<Text> textName;
   Ref<Image> imgFlag;
+  // Says that there is no list to show, where one could not be had.
+  Ref<Object> noListHint;
 
   std::string RankUid;
   std::optional<IlyraLoginManager::CheckDateChangeData> checkDateChangeData;
