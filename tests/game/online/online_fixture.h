@@ -10,7 +10,11 @@ namespace ilyra {
 // The game without a scene, with its services on loopback as a player meets them.
 class OnlineTest : public GameTest, public Tracked {
  protected:
-  OnlineTest() { StartWithoutScene(); }
+  // `seed` sets up the local services: rivals, bans and the faults to meet.
+  explicit OnlineTest(std::string seed = "{}") {
+    headless.common.config.Set("standInSeed", std::move(seed));
+    StartWithoutScene();
+  }
 
   template <class T = IlyraUIBase>
   T& OpenScreen(std::string_view path) {

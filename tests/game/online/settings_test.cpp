@@ -128,6 +128,26 @@ TEST_F(CloudRecord, MayBeLoadedAgainOnlyADayAfterTheLastLoad) {
   EXPECT_FALSE(IsInLoadCooldown(cloud, now));
 }
 
+TEST_F(CloudRecord, AnUploadThatIsReplacedHearsOfItsFailureAndTheLastOneOfItsOwnSuccess) {
+  IlyraLoginManager& cloud = IlyraLoginManager::instance();
+  cloud.LoginCloudWithGoogle({this, [](bool, const std::string&, IlyraLoginManager::ReturnCode) {}});
+  ASSERT_TRUE(RunUntil([&cloud] { return cloud.IsLogined(); }, 30));
+  std::vector<std::string> answers;
+  const auto note = [&answers](const char* which) {
+    return CloudSave::OnResult{&UIManager::instance(), [&answers, which](bool isSuccess, const std::string& message) {
+                                 answers.push_back(fmt::format("{} {} {}", which, isSuccess, message));
+                               }};
+  };
+  const std::string record = *IlyraPlayerData::SaveToStorage(false);
+  cloud.SaveData(record, note("first"));
+  cloud.SaveData(record, note("second"));
+  ASSERT_TRUE(RunUntil([&answers] { return answers.size() == 2; }, 30));
+  const std::string stored = host().settings.GetString(CloudSave::KEY_LAST_SAVE_TIME);
+  EXPECT_THAT(answers, ElementsAre("first false ", "second true " + stored));
+  RunSeconds(40);
+  EXPECT_EQ(answers.size(), 2u);
+}
+
 // Saved from one device, the record comes back on another that has only the services in common.
 TEST_F(CloudRecord, IsSavedFromOneDeviceAndRestoredOnAnother) {
   SetLevel(30);

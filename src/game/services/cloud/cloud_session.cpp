@@ -105,6 +105,8 @@ void CloudSession::OnCredentialSignIn(const Outcome<CloudUser>& signIn) {
   if (!signIn.IsSuccess()) {
     return OnLoginResult(ReturnCode::Cloud_Error, "The credential sign-in failed: " + signIn.error);
   }
+  // The user's record is the node named by the id, which an empty id can't name.
+  if (!user || user->userId.empty()) return OnLoginResult(ReturnCode::Cloud_Error, "The cloud named no user");
   InitializeCloudDatabase();
   // Stored before the result is told, so that a receiver that signs out at once leaves no key behind.
   host().settings.SetInt(KEY_AUTO_LOGIN, 1);

@@ -74,6 +74,7 @@ void RankingFlagUI::Setup(Callback<bool> callback) {
 }
 
 Routine RankingFlagUI::StartSetup() {
+  co_await TableManager::instance().EnsureLoaded<FlagTable>();
   if (const auto* flags = LoadedTable<FlagTable>()) flagTable = flags->listTableData;
   maxPage = (static_cast<int>(flagTable.size()) + UNIT_COUNT_MAX - 1) / UNIT_COUNT_MAX;
   for (int k = 0; k < UNIT_COUNT_MAX; ++k) {

@@ -68,6 +68,7 @@ void RankingRuleUI::Setup() { StartRoutine(StartSetUI()); }
 
 // A row id beyond the trophy names gets none.
 Routine RankingRuleUI::StartSetUI() {
+  co_await TableManager::instance().EnsureLoaded<RankRewardTable>();
   const auto* table = LoadedTable<RankRewardTable>();
   if (!table) co_return;
   for (const RankRewardData* row : table->listTableData) {
@@ -108,6 +109,7 @@ ILYRA_DECLARE(RankingTrialRuleUI) {
 void RankingTrialRuleUI::Setup() { StartRoutine(StartSetUI()); }
 
 Routine RankingTrialRuleUI::StartSetUI() {
+  co_await TableManager::instance().EnsureLoaded<PlatinumTrialRewardTable>();
   const auto* table = LoadedTable<PlatinumTrialRewardTable>();
   if (!table) co_return;
   for (const PlatinumTrialRewardData* row : table->listTableData) {

@@ -97,11 +97,17 @@ ILYRA_DECLARE(RankingTopUI) {
 void RankingTopUI::Setup(RankingCheckState state) {
   RankUid = IlyraPlayerData::GetRankingUniqueID();
   rankingCheckState = state;
-  if (host().settings.GetInt(KEY_READ_FIRST_RULE, 0) != 0) return CheckRankingState();
   StartRoutine(OpenFirstVisit());
 }
 
+// The home screen may still be loading the ranking's tables.
 Routine RankingTopUI::OpenFirstVisit() {
+  TableManager& tables = TableManager::instance();
+  co_await tables.EnsureLoaded<PlatinumTrialTable>();
+  co_await tables.EnsureLoaded<PlatinumTrialRewardTable>();
+  co_await tables.EnsureLoaded<RankRewardTable>();
+  co_await tables.EnsureLoaded<FlagTable>();
+  if (host().settings.GetInt(KEY_READ_FIRST_RULE, 0) != 0) co_return CheckRankingState();
   const Ref<RankingFirstUI> first = co_await Open<RankingFirstUI>(RankingFirstUI::PATH_ASSET);
   if (!first) co_return CheckRankingState();
   first->Setup({this, [this] {

@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/ticks.h"
+#include "engine/render/markup.h"
+#include "game/data/tables/platinum_trial_reward_table.h"
+#include "game/data/tables/platinum_trial_table.h"
+#include "game/framework/events/event_manager.h"
+#include "game/framework/tables/table_manager.h"
+#include "game/online/ranking/entry/ranking_input_ui.h"
+#include "game/online/ranking/ranking_rules.h"
+#include "game/online/ranking/rewards/ranking_reward_ui.h"
+#include "game/online/ranking/top/ranking_top_ui.h"
+#include "game/online/ranking/trial/ranking_manager.h"
+#include "game/online/ranking/trial/ranking_score_ui.h"
+#include "online_fixture.h"
+
+namespace ilyra {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(RankingRecords, OnlyATopLevelBlockBarsThePlayer) {
+  const auto list = ranking::ParseRanking(R"({"rankGroup":"A","list":[{"userId":"x","name":"block party"}]})");
+  ASSERT_TRUE(list && std::holds_alternative<ranking::RankingData>(*list));
+  EXPECT_EQ(std::get<ranking::RankingData>(*list).list->at(0).name, "block party");
+  const auto barred = ranking::ParseRanking(R"({"block":"cheating"})");
+  ASSERT_TRUE(barred && std::holds_alternative<ranking::Block>(*barred));
+  EXPECT_EQ(std::get<ranking::Block>(*barred).block, "cheating");
+  EXPECT_FALSE(ranking::ParseRanking("<html>Welcome!"));
+}
+
+TEST(RankingRecords, TheUploadCarriesAllTenMembersInOrderAndCompact) {
+  const ranking::RankingUserData entry{.userId = "id1",
+                                       .name = "Ilyra \"Braid\"",
+                                       .flagId = "3",
+                                       .power = 2025,
+                                       .score = 0,
+                                       .playerId = "",
+                                       .violet = 500,
+                                       .lv = 45,
+                                       .RankingScores = {0, 0, 0, 0, 0}};
+  EXPECT_EQ(ranking::ToJson(entry),
+            R"({"userId":"id1","name":"Ilyra \"Braid\"","flagId":"3","power":2025,"score":0,"cheater":false,)"
+            R"("playerId":"","violet":500,"lv":45,"RankingScores":[0,0,0,0,0]})");
+}
+
+TEST(RankingRules, TheRewardDayFollowsTheTimeSinceTheLastVisit) {
+  constexpr int64_t now = 1'799'236'800;
+  const struct {
+    int64_t last;
+    int offset;
+  } cases[] = {{now, 1}, {now - onedaySec * 3 / 2, 2}, {now - onedaySec * 10, 3}, {now + onedaySec * 2, -2}};
+  for (const auto& c : cases) EXPECT_EQ(RewardDayOffset(now, c.last), c.offset) << c.last;
+}
+
+TEST(RankingRules, TrophiesGoByRank) {
+  std::vector<int> tiers;
+  for (const int rank : {1, 2, 10, 11, 20, 21, 50, 51}) tiers.push_back(TrophyTier(rank));
+  EXPECT_THAT(tiers, ElementsAre(1, 2, 2, 3, 3, 4, 4, 5));
+}
+
+TEST(RankingRules, TheCountdownRunsTo21UtcOnTheLocalDate) {
+  const Ticks jan6 = TicksFromUnixSeconds(1'799'193'600);  // 2027-01-06 00:00 UTC
+  const struct {
+    Ticks utc;
+    Ticks offset;
+    const char* shown;
+  } cases[] = {{jan6 + 2 * kTicksPerHour, 8 * kTicksPerHour, "19:00:00"},
+               {jan6 - 4 * kTicksPerHour, 8 * kTicksPerHour, "01:00:00"},
+               {jan6 + 22 * kTicksPerHour, -5 * kTicksPerHour, ""}};
+  for (const auto& c : cases) {
+    const int64_t now = (c.utc - kUnixEpochTicks) / kTicksPerSecond;
+    EXPECT_EQ(GetCountTime(RankingDayEnd(c.utc, c.offset) - now), c.shown);
+  }
+}
+
+TEST(RankingNames, AreShownInsideMarkupAsTyped) { EXPECT_EQ(StripMarkup(Quoted("<i>Ily</i>ra")), "<i>Ily</i>ra"); }
+
+class TrialScorer : public OnlineTest {
+ protected:
+  const PlatinumTrialData& Trial() { return *LoadedTable<PlatinumTrialTable>()->listTableData.front(); }
+  static RankingManager& scorer() { return RankingManager::instance(); }
+  static void MonsterShows() { SendEvent(EventID::BattleMobAnimEvent, BattleAnimEvent::MobShow); }
+};
+
+TEST_F(TrialScorer, CountsOnlyWhileMonstersAreThereAndKeepsTheScoreOfTheLastWave) {
+  const PlatinumTrialData& trial = Trial();
+  scorer().RegisterEvent(trial);
+  RunSeconds(3.5);
+  EXPECT_EQ(scorer().time, 0);
+  // The clock ticks each second from the start of the run, counting those ticks that find a monster there.
+  MonsterShows();
+  RunSeconds(10);
+  scorer().CounterPause();
+  EXPECT_EQ(scorer().score, trial.wavePoint - 10);
+  MonsterShows();
+  RunSeconds(4);
+  scorer().SetCounterPause();
+  RunSeconds(20);
+  scorer().SetCounterContinue();
+  RunSeconds(2);
+  EXPECT_EQ(scorer().time, 16);
+  EXPECT_EQ(scorer().GetTimeFormat(), "00:16");
+  scorer().UnRegisterEvent(true);
+  // A revive that comes after the end changes nothing, so the score screen still opens.
+  scorer().SetCounterContinue();
+  RunSeconds(1.5);
+  EXPECT_EQ(scorer().time, 16);
+  ASSERT_TRUE(RunUntil([] { return UIManager::instance().FindOpen<RankingScoreUI>(); }, 5));
+  RunSeconds(0.5);
+  EXPECT_EQ(At<Text>("ui_rankingScore/frame/score").text, std::to_string(trial.wavePoint - 10 + trial.clearPoint));
+  EXPECT_TRUE(At("ui_rankingScore/frame/new_best").IsActive());
+  EXPECT_EQ(player().RankingScores[trial.trialGroupId - 1], trial.wavePoint - 10 + trial.clearPoint);
+}
+
+TEST_F(TrialScorer, ARunWithoutAWaveScoresNothingAndIsNoNewBest) {
+  scorer().RegisterEvent(Trial());
+  MonsterShows();
+  RunSeconds(30);
+  scorer().UnRegisterEvent(false);
+  ASSERT_TRUE(RunUntil([] { return UIManager::instance().FindOpen<RankingScoreUI>(); }, 5));
+  RunSeconds(0.5);
+  EXPECT_EQ(scorer().score, 0);
+  EXPECT_FALSE(scorer().IsNewScore());
+  EXPECT_TRUE(At("ui_rankingScore/frame/result").IsActive());
+  // Its only way on is its button.
+  Play("back\nwait 0.5");
+  EXPECT_TRUE(UIManager::instance().FindOpen<RankingScoreUI>());
+}
+
+class RankingTreasure : public OnlineTest {};
+
+TEST_F(RankingTreasure, IsPaidAndMarkedBeforeItsFirstIconLoads) {
+  StartRoutine(TableManager::instance().EnsureLoaded<PlatinumTrialRewardTable>());
+  RunSeconds(1);
+  const PlatinumTrialRewardData& tier = *LoadedTable<PlatinumTrialRewardTable>()->listTableData.back();
+  const int64_t violet = player().Violet;
+  const int64_t sp = player().SP;
+  UIManager::instance().OpenUI<RankingRewardUI>(RankingRewardUI::PATH_ASSET,
+                                                {this, [&tier](RankingRewardUI* screen) { screen->Setup(tier); }});
+  ASSERT_TRUE(RunUntil([] { return IlyraPlayerData::instance().AlreadyOpenTodayTreasure; }, 5));
+  EXPECT_NE(std::make_pair(player().Violet, player().SP), std::make_pair(violet, sp));
+  const auto paid = std::make_pair(player().Violet, player().SP);
+  // Closed before its icons are in, it has paid all the same, and only once.
+  UIManager::instance().CloseCurrentUI();
+  RunSeconds(1);
+  EXPECT_EQ(std::make_pair(player().Violet, player().SP), paid);
+}
+
+// The faults are met in the order of the requests: the day check fails every time.
+class RankingWithoutService : public OnlineTest {
+ protected:
+  RankingWithoutService() : OnlineTest(R"({"faults":[{"path":"prodCheckDateChange","kind":"error"}]})") {}
+};
+
+TEST_F(RankingWithoutService, SaysSoAndClosesAfterAFewTries) {
+  log.Allow("DayChangeCheck fail.");
+  log.Allow("isNetworkError=False, isHttpError=True");
+  player().RankId = "Ilyra";
+  player().RankFlag = "2";
+  host().settings.SetInt(RankingTopUI::KEY_READ_FIRST_RULE, 1);
+  auto& ranking = OpenScreen<RankingTopUI>(RankingTopUI::PATH_ASSET);
+  ranking.Setup(RankingTopUI::RankingCheckState::DayChangeCheck);
+  // The close button waits for the set-up, which can't end.
+  RunSeconds(2);
+  ranking.OnClickCloseBtn();
+  RunSeconds(1);
+  EXPECT_TRUE(UIManager::instance().FindOpen<RankingTopUI>());
+  Play("until text \"The ranking is out of reach\" 60\nwait 0.5\ntap \"btn_yes\"\nwait 0.5");
+  EXPECT_FALSE(UIManager::instance().FindOpen<RankingTopUI>());
+  EXPECT_EQ(log.Count("DayChangeCheck fail."), RankingTopUI::kMostServiceTries);
+}
+
+class RankingSetup : public OnlineTest {
+ protected:
+  RankingSetup() : OnlineTest(R"({"rivals":[{"name":"Maren","score":2400},{"name":"Tarvick","score":900}]})") {}
+};
+
+TEST_F(RankingSetup, ANewNameIsUploadedAtOnceAndItsListFetchedAgain) {
+  log.Allow("GetRankData fail.");
+  log.Allow("isNetworkError=False, isHttpError=True");
+  player().RankId = "Ilyra";
+  player().RankFlag = "2";
+  host().settings.SetInt(RankingTopUI::KEY_READ_FIRST_RULE, 1);
+  auto& ranking = OpenScreen<RankingTopUI>(RankingTopUI::PATH_ASSET);
+  ranking.Setup(RankingTopUI::RankingCheckState::DayChangeCheck);
+  ASSERT_TRUE(RunUntil([&] { return ranking.rankingCheckState == RankingTopUI::RankingCheckState::Done; }, 30));
+  Play("wait 2\ntap \"tab_ranking\"\nuntil text \"Ilyra\" 20\nwait 1");
+  EXPECT_THAT(At<Text>("group_label/text").text, HasSubstr("Rank #3"));
+  player().Violet = 100;
+  Play(
+      "tap \"name_button\"\nuntil ready \"btn_confirm\" 5\ntap \"input\"\ntype \"!\"\ntap \"btn_confirm\"\n"
+      "until ready \"btn_yes\" 5\ntap \"btn_yes\"\nuntil text \"Ilyra!\" 30\nwait 2");
+  EXPECT_EQ(player().RankId, "Ilyra!");
+  EXPECT_EQ(player().Violet, 50);
+  EXPECT_TRUE(ranking.isLoadedRanking);
+}
+
+}  // namespace
+}  // namespace ilyra
