@@ -45,6 +45,7 @@ ILYRA_DECLARE(BattleScene) {
   FIELD(imageFadeinout);
   HANDLER(OnClickTapAttack);
   HANDLER(OnReleaseTapAttack);
+  HANDLER(OnClickFairy);
 }
 
 BattleScene::BattleScene()
@@ -52,6 +53,7 @@ BattleScene::BattleScene()
       hits(*this),
       taps(*this),
       skills(*this),
+      companions(*this),
       rewards(*this),
       dialogs(*this),
       spawner(*this),
@@ -88,12 +90,15 @@ void BattleScene::RegisterEvents() {
   events.Add(EventID::BattleCharAnimEvent, &inbox, &AnimEventInbox::OnCharAnimEvent);
   events.Add(EventID::BattleMobAnimEvent, &inbox, &AnimEventInbox::OnMobAnimEvent);
   events.Add(EventID::BattlePauseEvent, this, &Self::OnBattlePauseEvent);
+  events.Add(EventID::BattleFairyAttack, &companions, &CompanionAttacks::OnBattleFairyAttack);
+  events.Add(EventID::BattleFairyRecoverHp, &companions, &CompanionAttacks::OnBattleFairyRecoverHp);
   events.Add(EventID::BattleGetExp, this, &Self::OnBattleGetExp);
   events.Add(EventID::MenuUiClickSkillBtn, &skills, &SkillAttack::OnBattleClickSkillBtn);
   events.Add(EventID::UI_OpenMissionUI, this, &Self::OnOpenMissionUI);
   events.Add(EventID::MenuUiClickEventTouchUI, &dialogs, &BattleDialogs::OnClickEventTouch);
   events.Add(EventID::BattleFadeInOutEffect, this, &Self::OnBattleFadeInOutEffect);
-  events.Add(EventID::UpdatePartnerSkillBuff, this, &Self::OnUpdatePartnerTotalAtk);
+  events.Add(EventID::SetCurrentPartner, &companions, &CompanionAttacks::OnSetCurrentPartner);
+  events.Add(EventID::UpdatePartnerSkillBuff, &companions, &CompanionAttacks::OnUpdatePartnerTotalAtk);
   events.Add(EventID::UpdateSkillRune, &skills, &SkillAttack::OnUpdateSkillRune);
   events.Add(EventID::SettingsEnableLunkpaw, &taps, &TapAttack::OnSettingsEnableLunkpaw);
   events.Add(EventID::BattleDropOutAdsSp, &rewards, &KillRewards::OnBattleDropOutAdsSp);
@@ -229,10 +234,6 @@ Routine BattleScene::StartImageFadeInOutEffect() {
   imageFadeinout->object().SetActive(true);
   co_await Seconds(kFadeImageSeconds);
   if (imageFadeinout) imageFadeinout->object().SetActive(false);
-}
-
-void BattleScene::OnUpdatePartnerTotalAtk() {
-  state.currentParnerTotalAtk = IlyraPlayerData::instance().GetParnerTotalAtk();
 }
 
 }  // namespace ilyra

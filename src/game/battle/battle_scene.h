@@ -14,6 +14,7 @@
 #include "engine/scene/component.h"
 #include "game/battle/attack/anim_event_inbox.h"
 #include "game/battle/attack/battle_hits.h"
+#include "game/battle/attack/companion_attacks.h"
 #include "game/battle/attack/skill_attack.h"
 #include "game/battle/attack/tap_attack.h"
 #include "game/battle/battle_state.h"
@@ -59,6 +60,7 @@ class BattleScene : public Component {
   // Taps on the field; bound in the scene.
   void OnClickTapAttack() { taps.OnClickTapAttack(); }
   void OnReleaseTapAttack() { taps.OnReleaseTapAttack(); }
+  void OnClickFairy() { companions.OnClickFairy(); }
 
   CharacterControllerBase& heroine() const { return *characterControllerBase; }
 
@@ -86,6 +88,7 @@ class BattleScene : public Component {
   BattleHits hits;
   TapAttack taps;
   SkillAttack skills;
+  CompanionAttacks companions;
   KillRewards rewards;
   BattleDialogs dialogs;
   MobSpawner spawner;
@@ -110,7 +113,6 @@ class BattleScene : public Component {
   Routine StartImageFadeInOutEffect();
   void OnBattleGetExp() {}
   void OnOpenMissionUI() {}
-  void OnUpdatePartnerTotalAtk();
 
   EventSubscriptions events;
 };

@@ -205,6 +205,8 @@ Routine SkillAttack::FairySkill() {
   const SkillData* row = SlotRow(2);
   if (!row) co_return;
   CharacterControllerBase& heroine = scene.heroine();
+  // Her skill cuts an attack of hers short, whose blow then never comes.
+  scene.state.isFairyAttackMob = false;
   if (scene.fairyAnimController) co_await scene.fairyAnimController->StartSkill(row->anim);
   switch (row->rune_effect_type) {
     case RuneEffectType::fairy_full_mp:

@@ -51,9 +51,10 @@ class SkillAttack : public Tracked {
   Routine WaitAnimDelayHit(float waitTime, float comboSkillFactor);
   Routine WaitAnimDelayEvent(float waitTime, BattleAnimEvent animEvent);
   Routine StartRevertMp(int revertMp);
+  // The row in that skill slot of the heroine, or null.
+  const SkillData* SlotRow(int slot) const;
 
  private:
-  const SkillData* SlotRow(int slot) const;
   // Counts the delay down; false when the skill was broken meanwhile or has already ended.
   Task<bool> CountDown(float waitTime);
   Routine FairySkill();

@@ -49,7 +49,10 @@ void AreaEntry::Setup(int areaID) {
   scene.spawner.GetQuestCompleteList();
   if (scene.sceneCameraBackOffset) scene.sceneCameraBackOffset->position = {0, 0};
 
-  state.currentParnerTotalAtk = record.GetParnerTotalAtk();
+  scene.companions.OnUpdatePartnerTotalAtk();
+  if (!state.routineStatePartnerAttackMob.IsRunning()) {
+    state.routineStatePartnerAttackMob = StartRoutine(scene.companions.State_PartnerBuffAttackMob());
+  }
   if (record.CalculateOfflineReward(state.currentParnerTotalAtk) ||
       record.CheckOfflineReward(state.currentParnerTotalAtk)) {
     SendEvent(EventID::MenuUiEnableOfflineRewardBtn);
@@ -169,7 +172,11 @@ Routine AreaEntry::State_GotoStartPos() {
   co_await Seconds(1);
 
   // A partner that is not owned, or whose model doesn't come, is left out rather than waited for.
-  if (state.currentPartnerAnimController) co_await Seconds(0.7f);
+  if (record.CurrentPartnerID != 0) {
+    scene.companions.OnSetCurrentPartner();
+    co_await Until([this] { return !scene.companions.IsPlacingPartner(); });
+    if (state.currentPartnerAnimController) co_await Seconds(0.7f);
+  }
 
   if (state.enablePlayRun) {
     if (state.currentPartnerAnimController) state.currentPartnerAnimController->Run(true);
