@@ -4,13 +4,13 @@
 #include "game/home/character/skill_info_ui_v2.h"
 #include "game/home/character/skill_unlock_ui.h"
 #include "game/home/menu/menu_ui_v3.h"
+#include "game/home/partners/partner_info_ui.h"
+#include "game/home/partners/partner_item_ui.h"
+#include "game/home/partners/partner_ui.h"
 #include "game/home/top/home_top_controller.h"
 #include "game/home/top/home_top_ui.h"
 #include "game/home/top/index_set_ui.h"
 #include "game/home/top/main_story_ui.h"
-#include "game/home/partners/partner_info_ui.h"
-#include "game/home/partners/partner_item_ui.h"
-#include "game/home/partners/partner_ui.h"
 
 namespace ilyra {
 
