@@ -1,0 +1,86 @@
+// The equipment's play scripts, played again here so that what they leave in the save can be read.
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "game/data/record/save_text.h"
+#include "support/game_test.h"
+
+namespace ilyra {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int64_t kUid = 638700000000000000;
+
+std::string ReadText(const std::string& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+class PlayedSave : public GameTest {
+ protected:
+  // Starts from the save, plays the script without its shots, quits and gives back what was saved.
+  PlayerRecord PlayAndQuit(const std::string& script, const std::string& save, std::vector<std::string> allowed = {}) {
+    headless.common.files.Replace("game.sav", ReadText("tests/play/equip/" + save));
+    for (std::string& text : allowed) log.Allow(std::move(text));
+    Start();
+    std::string steps;
+    std::istringstream lines(ReadText("tests/play/" + script));
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.starts_with("shot ")) steps += line + "\n";
+    }
+    Play(steps + "quit\n");
+    const auto saved = ParseSaveText(headless.common.files.Read("game.sav").value_or(""));
+    if (!saved) throw std::runtime_error("no save after " + script);
+    return saved->record;
+  }
+};
+
+TEST_F(PlayedSave, WeaponsEnhancedEvolvedAndSwappedStayThatWay) {
+  const PlayerRecord saved = PlayAndQuit("equip_weapons.play", "weapons.sav");
+  const IlyraCharacterData& ilyra = saved.DicCharacterData.at(CharacterID::Ilyra);
+  EXPECT_EQ(ilyra.CurrentEquipListIndex, 0);
+  // The evolved knife went into slot 1 by the swap, the reed sword to slot 0, the strongest spare into slot 2.
+  EXPECT_THAT(ilyra.equipListSet[0], ElementsAre(kUid + 2, kUid + 1, kUid + 6, 0, 0));
+  EXPECT_EQ(saved.ListEquipData[0], (IlyraEquipData{.uid = kUid + 1, .id = 1011, .level = 10, .exp = 0}));
+  EXPECT_EQ(saved.DicItemData.at(101), 3);
+  EXPECT_LT(saved.SP, 200000);
+}
+
+TEST_F(PlayedSave, TheBagKeepsItsNewRoomAndLosesTheDismantledWeapon) {
+  const PlayerRecord saved = PlayAndQuit("equip_bag.play", "weapons.sav");
+  EXPECT_EQ(saved.bagSpace, 25);
+  EXPECT_EQ(saved.Violet, 950);
+  EXPECT_EQ(saved.ListEquipData.size(), 5);
+  EXPECT_EQ(std::ranges::count(saved.ListEquipData, kUid + 4, &IlyraEquipData::uid), 0);  // the rime dirk
+  EXPECT_GT(saved.DicItemData.at(105), 12);
+}
+
+TEST_F(PlayedSave, TwoChestsArePaidAndGivenAndCountedTowardThePity) {
+  const PlayerRecord saved = PlayAndQuit("shop_chest.play", "weapons.sav");
+  EXPECT_EQ(saved.Violet, 600);
+  EXPECT_EQ(saved.DicItemData.at(200), 2);
+  EXPECT_EQ(saved.DicItemData.at(701), 11);
+  EXPECT_THAT(saved.chestCountList, ElementsAre(ChestCountData{1, 2}));
+}
+
+TEST_F(PlayedSave, TheTradeTakesItsTokensAndGivesTheOre) {
+  const PlayerRecord saved = PlayAndQuit("equip_exchange.play", "weapons.sav");
+  EXPECT_EQ(saved.DicItemData.at(202), 12);
+  EXPECT_EQ(saved.DicItemData.at(104), 1);
+}
+
+TEST_F(PlayedSave, TheOfflineRewardIsPaidTwiceOverAndTheAdsChestFiveFold) {
+  // As equip/ads_ready.json has it: the home's ads chest is due.
+  headless.host().settings.SetString("ILYRA_HOMETOP_ADS_NEXT_TICK", "638000000000000000");
+  const PlayerRecord saved = PlayAndQuit("equip_offline.play", "weapons.sav", {"GetOfflineRewardSp"});
+  EXPECT_EQ(saved.TotalOfflineRewardSP, 0);
+  EXPECT_EQ(saved.SP, 200000 + 2 * 1234 + 5 * 12 * 12 * 30);
+}
+
+}  // namespace
+}  // namespace ilyra
