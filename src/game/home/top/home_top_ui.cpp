@@ -23,6 +23,7 @@
 #include "game/framework/screens/ui_manager.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/tables/table_manager.h"
+#include "game/home/realms/field_of_god_ui.h"
 #include "game/home/top/bag_space_offer.h"
 #include "game/home/top/bp_recovery.h"
 #include "game/home/top/home_screens.h"
@@ -281,8 +282,10 @@ void HomeTopUI::OnClickTheFieldOfGodBtn() {
   if (IsBagFullOffered()) return;
   isClick = true;
   SendEvent(EventID::MenuUiCloseAllSub);
-  StartRoutine(OpenHomeScreen<IlyraUIBase>(
-      {.path = "UI/ui_field_of_god", .clickEvent = "Front_DomainOfTrials_Click", .release = Release()}));
+  StartRoutine(OpenHomeScreen<FieldOfGodUI>({.path = FieldOfGodUI::PATH_ASSET,
+                                             .clickEvent = "Front_DomainOfTrials_Click",
+                                             .setup = [](FieldOfGodUI& field) { field.Setup(); },
+                                             .release = Release()}));
 }
 
 void HomeTopUI::OnClickcChangeSettingBtn() {
