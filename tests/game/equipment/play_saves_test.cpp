@@ -68,6 +68,13 @@ TEST_F(PlayedSave, TwoChestsArePaidAndGivenAndCountedTowardThePity) {
   EXPECT_THAT(saved.chestCountList, ElementsAre(ChestCountData{1, 2}));
 }
 
+TEST_F(PlayedSave, TheTwentiethChestGivesAProtectedRewardAndStartsTheCountAgain) {
+  const PlayerRecord saved = PlayAndQuit("shop_chest_pity.play", "pity.sav");
+  EXPECT_EQ(saved.Violet, 0);
+  EXPECT_EQ(saved.DicItemData.at(705), 7);
+  EXPECT_THAT(saved.chestCountList, ElementsAre(ChestCountData{1, 0}));
+}
+
 TEST_F(PlayedSave, TheTradeTakesItsTokensAndGivesTheOre) {
   const PlayerRecord saved = PlayAndQuit("equip_exchange.play", "weapons.sav");
   EXPECT_EQ(saved.DicItemData.at(202), 12);
