@@ -10,6 +10,7 @@
 #include "game/home/realms/field_of_god_ui.h"
 #include "game/home/realms/god_realm_ui.h"
 #include "game/home/realms/realm_item_icon.h"
+#include "game/home/realms/realm_ui.h"
 #include "game/home/top/home_top_controller.h"
 #include "game/home/top/home_top_ui.h"
 #include "game/home/top/index_set_ui.h"
@@ -20,7 +21,7 @@ namespace ilyra {
 void RegisterHomeComponents(ComponentRegistry& registry) {
   registry.Add<MenuUIv3>();
   registry.Add<CharacterUI, SkillInfoUIv2, SkillInfoItemUI, SkillInfoUIRuneButton, SkillIconUI, SkillUnlockUI>();
-  registry.Add<FieldOfGodUI, FieldOfGodUiUnit, GodRealmUI, RealmItemIcon>();
+  registry.Add<FieldOfGodUI, FieldOfGodUiUnit, GodRealmUI, RealmItemIcon, RealmUI, RealmTouchUI, RealmRandomDot>();
   registry.Add<HomeTopController, HomeTopUI, IndexSetUI, IndexSetUiUnit, MainStoryUI, MainStoryUiUnit>();
   registry.Add<PartnerUI, PartnerItemUI, PartnerInfoUI, PartnerDragView, VioletCoin>();
 }

@@ -5,6 +5,7 @@
 #include "game/data/record/ilyra_player_data.h"
 #include "game/framework/framework_hooks.h"
 #include "game/home/character/skill_unlock_ui.h"
+#include "game/home/realms/realm_ui.h"
 #include "game/online/ranking/trial/ranking_manager.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/analytics/ilyra_analytics_manager.h"
@@ -25,6 +26,14 @@ void FillHooks() {
   BattleHooks::instance().pauseTrialClock = [] { RankingManager::instance().SetCounterPause(); };
   BattleHooks::instance().resumeTrialClock = [] { RankingManager::instance().SetCounterContinue(); };
   BattleHooks::instance().endTrial = [](bool isClear) { RankingManager::instance().UnRegisterEvent(isClear); };
+
+  // The realm window that the battle's realm finder opens.
+  BattleHooks::instance().setupRealmWindow = [](IlyraUIBase& window, const std::vector<const RealmData*>& realms,
+                                                int shownIndex, int mode) {
+    if (auto* realm = dynamic_cast<RealmUI*>(&window)) {
+      realm->Setup(realms, shownIndex, static_cast<RealmUI::AnimatorState>(mode));
+    }
+  };
 
   // The unlock pop-ups of the heroine's skills and runes.
   DataHooks::instance().announceSkill = SkillUnlockUI::AnnounceSkill;

@@ -55,9 +55,9 @@ void RewardInfoWindow::Show(bool active, const std::string& name, const std::str
   fullInfoWindow->SetActive(true);
 }
 
-Routine PoseBoss(std::string bossModel, Ref<Object> bossPos) {
+Task<Ref<Object>> PoseBoss(std::string bossModel, Ref<Object> bossPos) {
   const Ref<Object> boss = co_await ResourceManager::instance().StartLoadObject<Object>(BOSS_PATH + bossModel, bossPos);
-  if (!boss) co_return;
+  if (!boss) co_return nullptr;
   IlyraUtility::SetAllObjectLayer(boss.get(), bossPos->EffectiveLayer());
   Vec3 offset{0, 0, 0};
   if (auto* fighter = boss->GetComponent<BattleBossBase>()) {
@@ -66,7 +66,10 @@ Routine PoseBoss(std::string bossModel, Ref<Object> bossPos) {
   }
   boss->position = {offset.x, offset.y};
   if (auto* animator = boss->GetComponent<Animator>()) animator->Play(kIdleState);
+  co_return boss;
 }
+
+Routine GodRealmUI::StartLoadBoss() { co_await PoseBoss(godRealmData->bossModel, bossPos); }
 
 void GodRealmUI::Setup(const GodRealmData& data, FieldOfGodUI::OnClickBannerCallback cb) {
   godRealmData = &data;
@@ -86,7 +89,7 @@ Routine GodRealmUI::StartFill() {
   for (size_t i = 0; i < stars.size(); ++i) {
     if (static_cast<int>(i) < data.star) stars[i]->SetActive(true);
   }
-  StartRoutine(PoseBoss(data.bossModel, bossPos));
+  StartRoutine(StartLoadBoss());
   co_await Seconds(kFillStep);
   co_await Seconds(kFillStep);
   for (size_t k = 0; k < realmItemIcon.size(); ++k) {

@@ -70,7 +70,7 @@ class GodRealmUI : public IlyraUIBase {
   RoutineHandle filling;
 };
 
-// Places a boss's battle figure in a window: it only poses there.
-Routine PoseBoss(std::string bossModel, Ref<Object> bossPos);
+// Places a boss's battle figure in a window, where it only poses; null when it could not be loaded.
+Task<Ref<Object>> PoseBoss(std::string bossModel, Ref<Object> bossPos);
 
 }  // namespace ilyra
