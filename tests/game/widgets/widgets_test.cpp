@@ -112,7 +112,9 @@ TEST(TextReveal, ShowsNoHalfTagAndBreaksBeforeAWideWordAtMostOnce) {
       {"one two three", "one two\nthree"},
       {"año <color=#FF0000>número</color> <i>y</i> <color=gold>z</color>",
        "año\n<color=#FF0000>número</color>\n<i>y</i> <color=gold>z</color>"},
-      {"a extraordinarily b c", "a\nextraordinarily\nb c"}};
+      {"a extraordinarily b c", "a\nextraordinarily\nb c"},
+      {"extraordinarily b c", "extraordinarily\nb c"},
+      {"<i>extraordinarily</i> b", "<i>extraordinarily</i>\nb"}};
   for (const auto& [text, whole] : cases) {
     TextReveal reveal(text, isTooWide);
     for (int steps = 0; !reveal.IsComplete(); ++steps) {

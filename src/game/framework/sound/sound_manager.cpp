@@ -148,6 +148,7 @@ Routine SoundManager::StartChangeBgmVolume(float to, float changeTime) {
     co_await NextFrame();
     if (isChangingVolume != isLowering) co_return;
   }
+  // The volume follows the factor also after a fade of no time: a jingle that comes after a fade-out is heard.
   setFactor(to);
   if (bgmVolumeFactor <= 0) bgmAudioSource->SetMuted(true);
 }

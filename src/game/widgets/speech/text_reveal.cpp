@@ -1,6 +1,7 @@
 #include "game/widgets/speech/text_reveal.h"
 
 #include "engine/core/strings.h"
+#include "engine/render/markup.h"
 
 namespace ilyra {
 namespace {
@@ -23,18 +24,25 @@ TextReveal::TextReveal(std::string_view text, IsTooWide isTooWide)
 
 void TextReveal::Advance() {
   if (IsComplete()) return;
+  const size_t stepStart = currentOffset;
   currentOffset += StepLength(std::u32string_view(fullText).substr(currentOffset));
-  if (isTooWide && currentOffset > endIndex) BreakBeforeWideWord();
+  if (isTooWide && currentOffset > endIndex) BreakBeforeWideWord(stepStart);
 }
 
-void TextReveal::BreakBeforeWideWord() {
+void TextReveal::BreakBeforeWideWord(size_t stepStart) {
   endIndex = std::min(fullText.find_first_of(U" \n", currentOffset), fullText.size());
   const size_t lineStart = fullText.rfind(U'\n', currentOffset - 1) + 1;
-  if (lineStart == currentOffset || !isTooWide(EncodeUtf8(fullText.substr(lineStart, endIndex - lineStart)))) return;
-  if (fullText[currentOffset - 1] == U' ') {
+  if (lineStart == currentOffset) return;
+  // A word that begins its line stays whole on it, however wide it is: a break could only cut it.
+  const bool isAfterBlank = fullText[currentOffset - 1] == U' ';
+  const size_t wordStart = isAfterBlank ? currentOffset - 1 : stepStart;
+  if (Trim(StripMarkup(EncodeUtf8(fullText.substr(lineStart, wordStart - lineStart)))).empty()) return;
+  if (!isTooWide(EncodeUtf8(fullText.substr(lineStart, endIndex - lineStart)))) return;
+  if (isAfterBlank) {
     fullText[currentOffset - 1] = U'\n';
   } else {
-    fullText.insert(currentOffset++, 1, U'\n');
+    fullText.insert(stepStart, 1, U'\n');
+    ++currentOffset;
     ++endIndex;
   }
 }

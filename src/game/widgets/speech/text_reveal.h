@@ -23,7 +23,7 @@ class TextReveal {
   std::string Whole() const;
 
  private:
-  void BreakBeforeWideWord();
+  void BreakBeforeWideWord(size_t stepStart);
 
   std::u32string fullText;
   size_t currentOffset = 0;
