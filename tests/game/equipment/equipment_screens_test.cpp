@@ -14,6 +14,7 @@
 #include "game/equipment/exchange/trade_ui.h"
 #include "game/equipment/shop/shop_pack_window_ui.h"
 #include "game/equipment/shop/shop_ui.h"
+#include "game/equipment/weapons/equip_ui.h"
 #include "game/equipment/weapons/weapon_change_ui.h"
 #include "game/equipment/weapons/weapon_ui.h"
 #include "game/framework/events/event_manager.h"
@@ -122,6 +123,27 @@ TEST_F(Equipment, DismantlingRemovesTheWeaponPaysItsMaterialsAndLeavesItsUidInTh
   EXPECT_GE(record().SP, kDismantlingRefundMinimum);
   EXPECT_FALSE(record().DicItemData.empty());
   EXPECT_FALSE(IsOpen<WeaponUI>());
+}
+
+TEST_F(Equipment, ThePanelDotsWhatCanGrowAndWhatIsEmptyAndSpendingTheSpClearsTheGreenOnes) {
+  record().SP = 1000;
+  ilyra().CurrentEquipList() = {Own(1010, 3), Own(1013, 40), kUid + 99, 0, 0};  // the third is no longer owned
+  Own(1020, 1);
+  Object& panel = SpawnPrefab(EquipUI::PATH_ASSET);
+  panel.GetComponent<EquipUI>()->Open();
+  RunFrames(10);
+  const auto dots = [&](int slot) {
+    Object& item = *panel.Find("slot_" + std::to_string(slot));
+    return std::pair(item.Find("tip_green")->IsActive(), item.Find("tip_red")->IsActive());
+  };
+  EXPECT_EQ(dots(0), std::pair(true, false));
+  EXPECT_EQ(dots(1), std::pair(false, false));  // at its top level
+  EXPECT_EQ(dots(2), std::pair(false, true));
+  EXPECT_TRUE(panel.Find("slot_2/none")->IsActive());
+  record().SP = 0;
+  SendEvent(EventID::MenuUiUpdateSp);
+  EXPECT_EQ(dots(0), std::pair(false, false));
+  EXPECT_EQ(dots(3), std::pair(false, true));
 }
 
 TEST_F(Equipment, TheChangeListOffersRemoveFirstThenSwitchForTheSetAndChangeForTheRest) {

@@ -234,6 +234,12 @@ Routine EquipUI::OnStartSetEquip(int add) {
   isPlay = false;
 }
 
+Routine EquipUI::StartSlideToSet(int index) {
+  co_await Seconds(0.05f);
+  scrollBg->position = {0, 0};
+  OnClickSetBtn(index);
+}
+
 void EquipUI::OnClickEquipSlotBtn(int index) {
   Log::Info("OnClickEquipSlotBtn: index={}", index);
   IlyraPlayerData& player = IlyraPlayerData::instance();

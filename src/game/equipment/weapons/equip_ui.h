@@ -72,6 +72,8 @@ class EquipUI : public MenuPanel {
   void StartRefresh();
   void Slide(float to, int add);
   Routine OnStartSetEquip(int add);
+  // Puts the strip back a moment, then slides to the set as its button does. Nothing starts it.
+  Routine StartSlideToSet(int index);
   void OnDragStop();
   // The chosen set's button is lit and takes no tap.
   void ShowSetButtons(int current);
