@@ -1,10 +1,30 @@
 #include "platform/graphics/sdl.h"
 
 #include <fmt/core.h>
+#include <link.h>
 
+#include <dlfcn.h>
 #include <stdexcept>
 
 namespace ilyra {
+namespace {
+
+// The leak checker makes its report at exit, and what a library that was unloaded before then keeps has no name it
+// could be passed over by. So a checked build keeps the GL driver, which SDL loads and unloads, to the end.
+void KeepLoadedLibrariesForTheLeakChecker() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, size_t, void*) {
+        if (*library->dlpi_name) dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+#endif
+#endif
+}
+
+}  // namespace
 
 void ThrowSdlError(std::string_view failure) {
   throw std::runtime_error(fmt::format("{}: {}", failure, SDL_GetError()));
@@ -24,6 +44,7 @@ SdlRenderer CreateOpenGlRenderer(SDL_Window* window, bool waitForDisplay) {
   const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
   SdlRenderer renderer(SDL_CreateRenderer(window, -1, flags | (waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0)));
   if (!renderer) ThrowSdlError("OpenGL is not available");
+  KeepLoadedLibrariesForTheLeakChecker();
   return renderer;
 }
 
