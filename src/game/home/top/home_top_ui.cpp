@@ -29,6 +29,7 @@
 #include "game/home/top/home_screens.h"
 #include "game/home/top/index_set_ui.h"
 #include "game/home/top/main_story_ui.h"
+#include "game/home/top/speech_pick.h"
 #include "game/online/ranking/top/ranking_top_ui.h"
 #include "game/online/ranking/trial/ranking_manager.h"
 #include "game/services/analytics/ilyra_analytics_manager.h"
@@ -365,20 +366,15 @@ Routine HomeTopUI::StartPlayDialog() {
     isClick = false;
     co_return;
   }
-  int weights = 0;
-  for (const IndexDialogData* line : ListIndexDialogData) weights += line->weight;
-  const int roll = Random::Range(1, weights + 1);
-  // The rolled line, or the one after it when it was said last time; the first when that runs past the end.
-  const IndexDialogData* chosen = ListIndexDialogData.front();
-  int runningSum = 0;
-  for (int i = 0; i < std::ssize(ListIndexDialogData); ++i) {
-    runningSum += ListIndexDialogData[i]->weight;
-    if (runningSum >= roll && i != idx) {
-      chosen = ListIndexDialogData[i];
-      idx = i;
-      break;
-    }
+  std::vector<int> weights;
+  int weightSum = 0;
+  for (const IndexDialogData* line : ListIndexDialogData) {
+    weights.push_back(line->weight);
+    weightSum += line->weight;
   }
+  const SpeechPick pick = PickSpeech(weights, Random::Range(1, weightSum + 1), idx);
+  const IndexDialogData* chosen = ListIndexDialogData[pick.line];
+  idx = pick.spoken;
 
   dialogAnimator->Play(kDialogOpen);
   co_await Seconds(AnimDelayTime);
