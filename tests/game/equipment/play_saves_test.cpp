@@ -75,6 +75,17 @@ TEST_F(PlayedSave, TheTwentiethChestGivesAProtectedRewardAndStartsTheCountAgain)
   EXPECT_THAT(saved.chestCountList, ElementsAre(ChestCountData{1, 0}));
 }
 
+TEST_F(PlayedSave, TheTutorialsChestIsFreeAndCountsTowardThePity) {
+  const PlayerRecord saved = PlayAndQuit("shop_free_chest.play", "free_chest.sav");
+  EXPECT_EQ(saved.Violet, 0);
+  EXPECT_EQ(saved.DicItemData.at(200), 1);
+  // Seven cards of one of the first chest's protected five-star partners; the save held two of them already.
+  int cards = 0;
+  for (const int card : {704, 705, 706}) cards += saved.DicItemData.contains(card) ? saved.DicItemData.at(card) : 0;
+  EXPECT_EQ(cards, 2 + 7);
+  EXPECT_THAT(saved.chestCountList, ElementsAre(ChestCountData{1, 1}));
+}
+
 TEST_F(PlayedSave, TheTradeTakesItsTokensAndGivesTheOre) {
   const PlayerRecord saved = PlayAndQuit("equip_exchange.play", "weapons.sav");
   EXPECT_EQ(saved.DicItemData.at(202), 12);
