@@ -10,9 +10,11 @@ namespace ilyra {
 // The game without a scene, with its services on loopback as a player meets them.
 class OnlineTest : public GameTest, public Tracked {
  protected:
-  // `seed` sets up the local services: rivals, bans and the faults to meet.
-  explicit OnlineTest(std::string seed = "{}") {
+  // `seed` sets up the local services: rivals, bans and the faults to meet. `config` adds entries of the
+  // configuration, such as the addresses of other services.
+  explicit OnlineTest(std::string seed = "{}", std::vector<std::pair<std::string, std::string>> config = {}) {
     headless.common.config.Set("standInSeed", std::move(seed));
+    for (auto& [key, value] : config) headless.common.config.Set(std::move(key), std::move(value));
     StartWithoutScene();
   }
 
