@@ -1,13 +1,14 @@
 #include "game/widgets/rewards/get_reward_ui.h"
 
 #include "engine/scene/declare.h"
+#include "game/framework/localization/localization_manager.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/widgets/icons/icon_ui.h"
 
 namespace ilyra {
 namespace {
 
-constexpr std::string_view SOUNDFX_GET_REWARD = "lvup_general2";
+constexpr std::string_view formatCountStr = "x {0}";
 
 }  // namespace
 
@@ -31,13 +32,11 @@ Routine GetRewardUI::StartSetup(std::vector<const WeaponData*> listWeaponData,
                                 std::vector<RewardItemData> listItemData) {
   ResourceManager& resources = ResourceManager::instance();
   for (const WeaponData* weapon : listWeaponData) {
-    const auto icon =
-        co_await resources.StartLoadObject<WeaponIconUI>(WeaponIconUI::PATH_SMALL, &AddRow(weapon->name, 1));
+    const auto icon = co_await resources.StartLoadObject<WeaponIconUI>(UI_WEAPONICON, &AddRow(weapon->name, 1));
     if (icon) icon->Setup(*weapon, -1, false, false, false, true);
   }
   for (const RewardItemData& item : listItemData) {
-    const auto icon =
-        co_await resources.StartLoadObject<ItemIconUI>(ItemIconUI::PATH_ASSET, &AddRow(item.name, item.count));
+    const auto icon = co_await resources.StartLoadObject<ItemIconUI>(UI_ITEMICON, &AddRow(item.name, item.count));
     if (icon) icon->Setup(item, -1, false, true);
   }
 }
@@ -46,7 +45,7 @@ Object& GetRewardUI::AddRow(const std::string& name, int count) {
   RankingRewardUnit& row = Instantiate(*unit, content);
   row.object().SetActive(true);
   row.textItemName->text = name;
-  row.textItemCount->text = fmt::format("x {}", count);
+  row.textItemCount->text = Format(formatCountStr, count);
   return *row.itemPos;
 }
 

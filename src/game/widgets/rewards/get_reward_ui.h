@@ -13,6 +13,9 @@ class GetRewardUI : public IlyraUIBase {
 
  public:
   static constexpr const char* PATH_ASSET = "UI/ui_get_reward";
+  static constexpr const char* UI_WEAPONICON = "WeaponIcon_S/ui_weaponicon_S";
+  static constexpr const char* UI_ITEMICON = "ItemIcon/ui_itemicon";
+  static constexpr const char* SOUNDFX_GET_REWARD = "lvup_general2";
 
   void Setup(std::vector<const WeaponData*> weapons, std::vector<RewardItemData> items);
   void OnClickCloseBtn() override;
