@@ -5,6 +5,7 @@
 #include "game/battle/rewards/coin_dropout.h"
 #include "game/battle/screens/ilyra_skill_cutin_ui.h"
 #include "game/battle/screens/quest_clear_ui.h"
+#include "game/battle/screens/retire_ui.h"
 
 namespace ilyra {
 
@@ -18,6 +19,7 @@ void RegisterBattleComponents(ComponentRegistry& registry) {
   registry.Add<QuestClearUI>();
   registry.Add<IlyraSkillCutinUI>();
   registry.Add<CameraFadeUI>();
+  registry.Add<RetireUI>();
 }
 
 }  // namespace ilyra

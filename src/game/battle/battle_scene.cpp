@@ -59,7 +59,9 @@ BattleScene::BattleScene()
       spawner(*this),
       areaEntry(*this),
       killSequence(*this),
-      progression(*this) {}
+      progression(*this),
+      jumps(*this),
+      defeat(*this) {}
 
 bool BattleScene::TryStartShowNextPhaseMob(bool showDialog) {
   if (state.isShowNextPhaseMob) {
@@ -94,10 +96,18 @@ void BattleScene::RegisterEvents() {
   events.Add(EventID::BattleFairyRecoverHp, &companions, &CompanionAttacks::OnBattleFairyRecoverHp);
   events.Add(EventID::BattleGetExp, this, &Self::OnBattleGetExp);
   events.Add(EventID::MenuUiClickSkillBtn, &skills, &SkillAttack::OnBattleClickSkillBtn);
+  events.Add(EventID::BattleBossAtk, &defeat, &DefeatAndRetire::OnBattleBossAtk);
   events.Add(EventID::UI_OpenMissionUI, this, &Self::OnOpenMissionUI);
+  events.Add(EventID::BattleJumpToBossArea, &jumps, &BattleJumps::OnBattleJumpToBossArea);
+  events.Add(EventID::RetireUiBossBtn, &defeat, &DefeatAndRetire::OnBattleRetireBoss);
+  events.Add(EventID::ContinueUiBossBtn, &defeat, &DefeatAndRetire::OnBattleContinueBoss);
+  events.Add(EventID::ContinueUiBossBtnAfterSeeAds, &defeat, &DefeatAndRetire::OnAfterSeeAdsBattleContinue);
   events.Add(EventID::MenuUiClickEventTouchUI, &dialogs, &BattleDialogs::OnClickEventTouch);
+  events.Add(EventID::MenuUiClickRetireBossBtn, &defeat, &DefeatAndRetire::OnClickMenuUiRetireBoss);
   events.Add(EventID::BattleFadeInOutEffect, this, &Self::OnBattleFadeInOutEffect);
+  events.Add(EventID::BattleMobFlee, &defeat, &DefeatAndRetire::OnBattleMobFlee);
   events.Add(EventID::SetCurrentPartner, &companions, &CompanionAttacks::OnSetCurrentPartner);
+  events.Add(EventID::BattleJumpToRealmArea, &jumps, &BattleJumps::OnBattleJumpToRealmArea);
   events.Add(EventID::UpdatePartnerSkillBuff, &companions, &CompanionAttacks::OnUpdatePartnerTotalAtk);
   events.Add(EventID::UpdateSkillRune, &skills, &SkillAttack::OnUpdateSkillRune);
   events.Add(EventID::SettingsEnableLunkpaw, &taps, &TapAttack::OnSettingsEnableLunkpaw);

@@ -18,9 +18,11 @@
 #include "game/battle/attack/skill_attack.h"
 #include "game/battle/attack/tap_attack.h"
 #include "game/battle/battle_state.h"
+#include "game/battle/defeat/defeat_and_retire.h"
 #include "game/battle/progress/area_entry.h"
 #include "game/battle/progress/area_progression.h"
 #include "game/battle/progress/battle_dialogs.h"
+#include "game/battle/progress/battle_jumps.h"
 #include "game/battle/progress/kill_sequence.h"
 #include "game/battle/progress/mob_spawner.h"
 #include "game/battle/rewards/kill_rewards.h"
@@ -95,6 +97,8 @@ class BattleScene : public Component {
   AreaEntry areaEntry;
   KillSequence killSequence;
   AreaProgression progression;
+  BattleJumps jumps;
+  DefeatAndRetire defeat;
 
  private:
   void Start() override;

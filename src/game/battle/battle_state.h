@@ -81,6 +81,8 @@ struct BattleState {
   std::map<std::string, Ref<Object>> dicPreloadMob;
   std::vector<Ref<Object>> listBattleCamera;
   Ref<RealmFinder> realmFinder;
+  // The open defeat screen.
+  Ref<Object> retireUI;
 
   // What the heroine's and the mobs' clips have reported and nobody has taken yet.
   std::vector<BattleAnimEvent> receivedAnimAtkEvent;

@@ -120,5 +120,52 @@ TEST_F(Director, AnAreaWhoseMobModelDoesNotLoadSendsThePlayerHome) {
   })) << testing::PrintToString(errors);
 }
 
+// The first boss, for a heroine who cannot beat it yet.
+class BossFight : public Director {
+ protected:
+  BossFight() { GivenSave({{"CurrentAreaID", 5}, {"LastAreaID", 5}, {"ClearAreaMaxId", 4}}); }
+};
+
+TEST_F(BossFight, TheMenuRetireStopsAttacksAtOnceAndTheBossIsNotCountedAsKilled) {
+  BattleScene& scene = EnterBattle();
+  SendEvent(EventID::MenuUiClickRetireBossBtn);
+  EXPECT_FALSE(scene.state.canAttackMob);
+  scene.state.currentBattleMobData->currentHp = 0;
+  scene.OnClickTapAttack();
+  EXPECT_FALSE(scene.state.isTapAttackMob);
+
+  ASSERT_TRUE(RunUntil([&] { return scene.state.currentAreaID == 4 && scene.state.canAttackMob; }, 30));
+  EXPECT_FALSE(scene.state.isShowMobDie);
+  const IlyraPlayerData& record = IlyraPlayerData::instance();
+  EXPECT_EQ(record.CurrentAreaID, 4);
+  EXPECT_TRUE(record.CanJumpToBossArea);
+  EXPECT_EQ(scene.state.areaTable->Find(5)->currentWaveCount, 0);
+}
+
+TEST_F(BossFight, TheDefeatScreenIgnoresTheBackKeyAndARetireFallsBackOneArea) {
+  BattleScene& scene = EnterBattle();
+  scene.heroine().battleHP = 1;
+  SendEvent(EventID::BattleBossAtk, 1000.0f);
+  ASSERT_TRUE(RunUntil([&] { return scene.state.retireUI; }, 5));
+  Play("back\nwait 1");
+  ASSERT_TRUE(scene.state.retireUI) << "the back key closed the defeat screen";
+  EXPECT_FALSE(scene.state.canAttackMob);
+
+  Play(R"(tap "btn_retire")");
+  ASSERT_TRUE(RunUntil([&] { return scene.state.currentAreaID == 4 && scene.state.canAttackMob; }, 30));
+  EXPECT_TRUE(IlyraPlayerData::instance().CanJumpToBossArea);
+}
+
+TEST_F(BossFight, ARetireWhileTheJumpFlagIsAlreadySetStartsTheAreaOverWithTheFlag) {
+  GivenSave({{"CanJumpToBossArea", true}});
+  BattleScene& scene = EnterBattle();
+  const BattleMobData* boss = scene.state.currentBattleMobData;
+  SendEvent(EventID::RetireUiBossBtn);
+  EXPECT_TRUE(log.Has("CanJumpToBossArea == true"));
+  ASSERT_TRUE(RunUntil([&] { return scene.state.canAttackMob && scene.state.currentBattleMobData != boss; }, 30));
+  EXPECT_EQ(scene.state.currentAreaID, 5);
+  EXPECT_TRUE(IlyraPlayerData::instance().CanJumpToBossArea);
+}
+
 }  // namespace
 }  // namespace ilyra

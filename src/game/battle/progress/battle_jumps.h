@@ -1,0 +1,25 @@
+// Two ways out of the order of areas: the jump past the remaining kills to the boss, and the challenge of a realm that
+// the realm finder has found.
+#pragma once
+
+#include "engine/routine/routine.h"
+
+namespace ilyra {
+
+class BattleScene;
+
+class BattleJumps : public Tracked {
+ public:
+  static constexpr const char* UI_REALM_CHALLENGE_RETRY = "UI_REALM_CHALLENGE_RETRY";
+
+  explicit BattleJumps(BattleScene& scene) : scene(scene) {}
+
+  void OnBattleJumpToBossArea();
+  void OnBattleJumpToRealmArea();
+  Routine State_GoRealmArea();
+
+ private:
+  BattleScene& scene;
+};
+
+}  // namespace ilyra
