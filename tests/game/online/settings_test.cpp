@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/framework/events/event_manager.h"
+#include "game/online/ranking/trial/ranking_manager.h"
 #include "game/online/settings/cloud_restore.h"
 #include "game/online/settings/settings_save_ui.h"
 #include "game/online/settings/settings_ui.h"
@@ -105,6 +106,63 @@ TEST_F(Settings, BPIsBoughtWithVioletOnlyWhenThePlayerCanPay) {
   Play("tap \"item_recover_bp\"\nwait 0.5\ntap \"btn_yes\"\nwait 0.5");
   EXPECT_EQ(player().Violet, 0);
   EXPECT_EQ(player().BP, player().BP_MAX);
+}
+
+TEST_F(Settings, TheLinksOpenTheirAddressesAndTheCommunityPaysOnce) {
+  auto& settings = OpenScreen<SettingsUI>(SettingsUI::PATH_ASSET);
+  const int64_t violet = player().Violet;
+  settings.OnClickItem_7();
+  Play("wait 0.5\ntap \"btn_reward_ok\"\nwait 0.5");
+  settings.OnClickItem_7();
+  settings.OnClickItem_Email();
+  EXPECT_EQ(player().Violet, violet + 50);
+  const std::vector<std::string> urls = Asked("url ");
+  ASSERT_EQ(urls.size(), 3u);
+  EXPECT_EQ(urls[0], urls[1]);
+  EXPECT_THAT(urls[2], HasSubstr("?subject=Ilyra%20support&body=Please%20tell%20us"));
+  EXPECT_EQ(SettingsUI::MyEscapeURL("a+b c&d"), "a%2Bb%20c%26d");
+}
+
+TEST_F(Settings, TheLaunchGiftWaitsForLevelTwentyAndIsGivenOnce) {
+  auto& settings = OpenScreen<SettingsUI>(SettingsUI::PATH_ASSET);
+  const int64_t violet = player().Violet;
+  settings.OnClickItem_compensation_reward();
+  Play("until text \"This gift can be claimed from Lv 20.\" 5\ntap \"btn_yes\"\nwait 0.5");
+  SetLevel(20);
+  settings.OnClickItem_compensation_reward();
+  Play("until text \"x 1000\" 5\ntap \"btn_reward_ok\"\nwait 0.5");
+  settings.OnClickItem_compensation_reward();
+  Play("until text \"You have already claimed this gift.\" 5");
+  EXPECT_EQ(player().Violet, violet + 1000);
+}
+
+TEST_F(Settings, TheLanguageStaysDuringATrial) {
+  auto& settings = OpenScreen<SettingsUI>(SettingsUI::PATH_ASSET);
+  RankingManager::instance().isActive = true;
+  settings.OnClickItem_3();
+  Play("until text \"The language can't be changed during a realm or a trial.\" 5\nexpect no \"ui_language\"");
+}
+
+TEST_F(Settings, TheBPVideoPaysThreeBP) {
+  player().BP = 0;
+  auto& settings = OpenScreen<SettingsUI>(SettingsUI::PATH_ASSET);
+  settings.OnClickItem_AdsBP();
+  ASSERT_TRUE(RunUntil([] { return IlyraPlayerData::instance().BP == 3; }, 90));
+  Play("until text \"BP recovered!\" 5");
+  EXPECT_NE(player().LastAdsRewardBPTime, 0);
+}
+
+TEST_F(Settings, DeletingAllDataStartsAFreshGame) {
+  SetLevel(30);
+  player().Violet = 777;
+  IlyraPlayerData::SaveToStorage(true);
+  OpenScreen<SettingsUI>(SettingsUI::PATH_ASSET).OnClickItem_9();
+  Play("until text \"Delete all data\" 5\nwait 0.3\ntap \"btn_yes\"");
+  ASSERT_TRUE(RunUntil([] { return Application::current().isQuitRequested; }, 5));
+  game.reset();
+  StartWithoutScene();
+  EXPECT_EQ(player().Violet, 0);
+  EXPECT_EQ(player().GetCurrentCharacterData()->Level, 1);
 }
 
 class CloudRecord : public OnlineTest {};
