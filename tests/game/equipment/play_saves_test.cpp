@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "game/data/record/save_text.h"
+#include "game/story/tutorial/tutorial_manager.h"
 #include "support/game_test.h"
 
 namespace ilyra {
@@ -98,6 +99,47 @@ TEST_F(PlayedSave, TheOfflineRewardIsPaidTwiceOverAndTheAdsChestFiveFold) {
   const PlayerRecord saved = PlayAndQuit("equip_offline.play", "weapons.sav", {"GetOfflineRewardSp"});
   EXPECT_EQ(saved.TotalOfflineRewardSP, 0);
   EXPECT_EQ(saved.SP, 200000 + 2 * 1234 + 5 * 12 * 12 * 30);
+}
+
+// The first weapon's tutorial points at the panel, its first slot, the list's first row and the enhance button, and
+// the player follows it by taps.
+TEST_F(PlayedSave, TheFirstWeaponsTutorialLeadsThroughThePanelTheListAndTheWeapon) {
+  std::string save = ReadText("tests/play/equip/weapons.sav");
+  const auto saved = ParseSaveText(save);
+  ASSERT_TRUE(saved);
+  PlayerRecord record = saved->record;
+  std::erase(record.ListTutorialFlag, static_cast<int>(TUTORIAL_STATE::WEAPON_LV_UP));
+  record.DicCharacterData.at(CharacterID::Ilyra).equipListSet = {};
+  // Without the skylark, which is at its top level, the strongest weapon can still be enhanced.
+  std::erase(record.ListEquipData, IlyraEquipData{.uid = kUid + 6, .id = 1033, .level = 40});
+  headless.common.files.Replace("game.sav", WriteSaveText(record));
+  Start();
+  Play("until ready \"btn_menu_equip\" 30\nwait 1");
+  StartRoutine(TutorialManager::instance().StartTutorial(TUTORIAL_STATE::WEAPON_LV_UP));
+  Play(R"(until text "It dropped a weapon!\nLet's try it on." 5
+until ready "btn_menu_equip" 5
+tap "btn_menu_equip"
+until text "The first slot sets\nthe element of your attacks." 5
+until ready "slot_0" 5
+tap "slot_0"
+until text "Take this one." 5
+until ready "row00/btn_change" 5
+tap "row00/btn_change"
+until text "It suits you!\nNow tap it for a closer look." 5
+until ready "slot_0" 5
+tap "slot_0"
+until text "Press and hold to enhance it with SP." 5
+until ready "btn_enhance" 5
+press "btn_enhance"
+wait 1
+release
+until text "At its top level, a weapon\ncan evolve with the right materials." 10
+wait 6
+quit)");
+  const auto after = ParseSaveText(headless.common.files.Read("game.sav").value_or(""));
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->record.DicCharacterData.at(CharacterID::Ilyra).equipListSet[0][0], kUid + 3);  // the strongest
+  EXPECT_THAT(after->record.ListTutorialFlag, testing::Contains(static_cast<int>(TUTORIAL_STATE::WEAPON_LV_UP)));
 }
 
 }  // namespace
