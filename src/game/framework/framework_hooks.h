@@ -10,7 +10,8 @@ namespace ilyra {
 struct FrameworkHooks : Service<FrameworkHooks> {
   // Whether a tutorial step other than the rating prompt is running.
   std::function<bool()> isDoingTutorial = [] { return false; };
-  // The back key is ignored during a story scene, too.
+  // The back key is ignored during a story scene, too: the scene is no screen, so the key would otherwise ask to leave
+  // the battle in the middle of it.
   std::function<bool()> isDialogPlaying = [] { return false; };
   // Writes the player record to the save file, without its backup.
   std::function<void()> saveRecord = [] {};
