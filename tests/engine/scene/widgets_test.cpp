@@ -58,6 +58,25 @@ TEST_F(Widgets, DraggingAListReleasesItsButtonWithoutAClickAndTheListSettlesWith
   EXPECT_EQ(heard.back(), "b click");
 }
 
+TEST_F(Widgets, TwoFingersPressTwoButtonsAtOnceAndAFingerThatWobblesStillTaps) {
+  Spawn(R"(<Object><Object name="left" pos="-200 0" size="99"><Button/></Object>
+    <Object name="right" pos="200 0" size="99"><Button/></Object></Object>)");
+  Listen("left");
+  Listen("right");
+  Input& input = engine.input();
+  input.PointerDown({-200, 0}, 1);
+  input.PointerDown({200, 0}, 2);
+  RunFrames(1);
+  EXPECT_EQ(Input::Touches().size(), 2u);
+  input.PointerMove({-192, 6}, 1);
+  input.PointerUp({200, 0}, 2);
+  RunFrames(1);
+  input.PointerUp({-192, 6}, 1);
+  RunFrames(1);
+  EXPECT_THAT(heard,
+              ElementsAre("left press", "right press", "right release", "right click", "left release", "left click"));
+}
+
 TEST_F(Widgets, AHeldButtonIsReleasedWhenTheGameIsPaused) {
   Spawn(R"(<Object name="hold" size="99"><Button/></Object>)");
   Listen("hold");
