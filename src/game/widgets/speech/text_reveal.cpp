@@ -36,7 +36,9 @@ void TextReveal::BreakBeforeWideWord(size_t stepStart) {
   // A word that begins its line stays whole on it, however wide it is: a break could only cut it.
   const bool isAfterBlank = fullText[currentOffset - 1] == U' ';
   const size_t wordStart = isAfterBlank ? currentOffset - 1 : stepStart;
-  if (Trim(StripMarkup(EncodeUtf8(fullText.substr(lineStart, wordStart - lineStart)))).empty()) return;
+  if (wordStart <= lineStart ||
+      Trim(StripMarkup(EncodeUtf8(fullText.substr(lineStart, wordStart - lineStart)))).empty())
+    return;
   if (!isTooWide(EncodeUtf8(fullText.substr(lineStart, endIndex - lineStart)))) return;
   if (isAfterBlank) {
     fullText[currentOffset - 1] = U'\n';
