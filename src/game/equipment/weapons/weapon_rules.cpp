@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/core/saturate.h"
 #include "game/framework/tables/table_manager.h"
 
@@ -13,7 +14,11 @@ std::optional<int> WeaponAtk(const WeaponData& weapon, int level) {
   return weapon.Atk(*stat);
 }
 
-int WeaponAtkOrZero(const WeaponData& weapon, int level) { return WeaponAtk(weapon, level).value_or(0); }
+int WeaponAtkOrZero(const WeaponData& weapon, int level) {
+  const std::optional<int> atk = WeaponAtk(weapon, level);
+  if (!atk) Log::Error("WeaponAtk: no weapon_stat row, id={}, level={}", weapon.id, level);
+  return atk.value_or(0);
+}
 
 int GetUpgradSpRule(int need, float pressTime, const EnhanceTuning& tuning) {
   float seconds = tuning.Up_OrginalTime;

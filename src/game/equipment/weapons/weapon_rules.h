@@ -9,9 +9,9 @@
 
 namespace ilyra {
 
-// A level without a stat row has no attack: 0, and the caller logs it.
+// A level without a stat row has no attack.
 std::optional<int> WeaponAtk(const WeaponData& weapon, int level);
-// The same, with 0 for a level that has no stat row.
+// The same, with 0 and an error line for a level that has no stat row.
 int WeaponAtkOrZero(const WeaponData& weapon, int level);
 
 // How fast a held enhance button spends SP. The defaults give a level in about 3 s at first and 1 s at the fastest.

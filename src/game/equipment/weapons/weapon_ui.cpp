@@ -186,9 +186,10 @@ void WeaponUI::UpdateWeaponInfoLayout(bool onlyUpdateValue) {
   ShowMarbles(marbles, row->limitLv);
   UpdateExpSlider();
 
-  const std::string gain = std::to_string(WeaponAtkOrZero(*row, weapon->level + 1) - atk);
+  // A weapon at its top level without an evolution has no stat row above it.
+  const auto gain = [&] { return std::to_string(WeaponAtkOrZero(*row, weapon->level + 1) - atk); };
   if (weapon->level < row->maxlevel) {
-    textAtkAdd->text = gain;
+    textAtkAdd->text = gain();
     btnEnhance->SetActive(true);
     btnGotoEvo->SetActive(false);
     btnDismantling->SetActive(false);
@@ -208,7 +209,7 @@ void WeaponUI::UpdateWeaponInfoLayout(bool onlyUpdateValue) {
       btnEnhance->SetActive(false);
       btnGotoEvo->SetActive(false);
     } else {
-      textAtkAdd->text = gain;
+      textAtkAdd->text = gain();
       btnEnhance->SetActive(false);
       btnGotoEvo->SetActive(true);
       btnDismantling->SetActive(false);
@@ -518,7 +519,11 @@ void WeaponUI::DismantlingBtnOkCb() {
   std::erase(IlyraPlayerData::instance().ListEquipData, removed);
   UIManager::instance().OpenUI<DismantlingUI>(DismantlingUI::PATH_ASSET,
                                               {this, [this, row, removed](DismantlingUI* result) {
-                                                 if (!result) return;
+                                                 // Without the window that pays for it, the weapon stays.
+                                                 if (!result) {
+                                                   IlyraPlayerData::instance().ListEquipData.push_back(removed);
+                                                   return;
+                                                 }
                                                  dismantlingUI = result;
                                                  result->Setup(*row, removed);
                                                  IlyraUIBase::OnClickCloseBtn();
