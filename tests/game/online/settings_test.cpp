@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/time.h"
 #include "game/framework/events/event_manager.h"
 #include "game/online/ranking/trial/ranking_manager.h"
 #include "game/online/settings/cloud_restore.h"
@@ -7,6 +8,7 @@
 #include "game/online/settings/settings_ui.h"
 #include "game/online/settings/settings_volume_ui.h"
 #include "game/services/ilyra_login_manager.h"
+#include "game/services/social/facebook_manager.h"
 #include "online_fixture.h"
 
 namespace ilyra {
@@ -163,6 +165,21 @@ TEST_F(Settings, DeletingAllDataStartsAFreshGame) {
   StartWithoutScene();
   EXPECT_EQ(player().Violet, 0);
   EXPECT_EQ(player().GetCurrentCharacterData()->Level, 1);
+}
+
+class SocialClient : public OnlineTest {};
+
+TEST_F(SocialClient, StopsTheClockWhileItHidesTheGameAndHasOneCopy) {
+  FacebookManager& social = FacebookManager::instance();
+  Spawn("<Object><FacebookManager/></Object>");
+  RunFrames(2);
+  EXPECT_TRUE(log.TakeError("FacebookManager has been instantiated."));
+  EXPECT_EQ(&FacebookManager::instance(), &social);
+  Time::SetTimeScale(0.5f);
+  social.OnHideGame(false);
+  EXPECT_EQ(Time::timeScale(), 0);
+  social.OnHideGame(true);
+  EXPECT_EQ(Time::timeScale(), 1);
 }
 
 class CloudRecord : public OnlineTest {};
