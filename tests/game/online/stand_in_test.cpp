@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+
+#include "platform/common/temporary_folder.h"
+#include "tools/services/stand_in.h"
+
+namespace ilyra::stand_in {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int64_t kNoon = 1'799'236'800;  // 2027-01-06 12:00 UTC
+constexpr int64_t kHour = 3600;
+
+// The stand-in as the game meets it, over loopback, with a clock that the test moves.
+class StandInServices : public testing::Test {
+ protected:
+  StandInServices() : standIn({.file = folder.path() / "services.db", .unixSeconds = [this] { return now.load(); }}) {}
+
+  httplib::Result Get(std::string_view service, const std::string& path, const std::string& token = "") {
+    return Client(service).Get(Prefix(service) + path, Headers(token));
+  }
+  httplib::Result Send(std::string_view method, std::string_view service, const std::string& path, std::string body,
+                       const std::string& token = "") {
+    httplib::Client client = Client(service);
+    const std::string target = Prefix(service) + path;
+    return method == "PUT" ? client.Put(target, Headers(token), body, "application/json")
+                           : client.Post(target, Headers(token), body, "application/json");
+  }
+  Json Entry(std::string userId, int score) const {
+    return {
+        {"userId", userId}, {"name", userId}, {"flagId", "1"}, {"power", 1}, {"score", score},
+        {"cheater", false}, {"playerId", ""}, {"violet", 0},   {"lv", 1},    {"RankingScores", {score, 0, 0, 0, 0}}};
+  }
+  // A user of their own, with the token of their session.
+  std::pair<std::string, std::string> NewUser(const std::string& email) {
+    const auto answer =
+        Send("POST", kAuthPath, "createUser", Json{{"email", email}, {"secret", "a long secret"}}.dump());
+    const Json session = Json::parse(answer->body);
+    return {session["user"]["userId"], session["token"]};
+  }
+
+  TemporaryFolder folder;
+  std::atomic<int64_t> now = kNoon;
+  StandIn standIn;
+
+ private:
+  httplib::Client Client(std::string_view service) const {
+    const std::string address = standIn.Address(service);
+    return httplib::Client(address.substr(0, address.find('/', std::string_view("http://").size())));
+  }
+  std::string Prefix(std::string_view service) const {
+    const std::string address = standIn.Address(service);
+    return address.substr(address.find('/', std::string_view("http://").size()));
+  }
+  static httplib::Headers Headers(const std::string& token) {
+    return token.empty() ? httplib::Headers{} : httplib::Headers{{"Authorization", "Bearer " + token}};
+  }
+};
+
+TEST_F(StandInServices, TheRankingDayTurnsAt21UtcAndAnEarlierDayWithoutTheCallerIsNotFound) {
+  const auto isChange = [this](const std::string& id) {
+    return Json::parse(Get(kRankingPath, "prodCheckDateChange?userId=" + id)->body)["isChange"].get<bool>();
+  };
+  EXPECT_TRUE(isChange("me"));
+  ASSERT_EQ(Send("POST", kRankingPath, "prodUpdateUserInfo", Entry("me", 300).dump())->status, 200);
+  ASSERT_EQ(Send("POST", kRankingPath, "prodUpdateUserInfo", Entry("rival", 900).dump())->status, 200);
+  EXPECT_FALSE(isChange("me"));
+  const Json today = Json::parse(Get(kRankingPath, "prodGetRanking?userId=me&order=desc&dayOffset=0")->body);
+  EXPECT_EQ(today["list"][0]["userId"], "rival");
+  EXPECT_EQ(today["list"][1]["userId"], "me");
+  EXPECT_FALSE(today["list"][1].contains("violet"));
+  EXPECT_EQ(Get(kRankingPath, "prodGetRanking?userId=me&order=desc&dayOffset=1")->status, 404);
+
+  now = kNoon + 8 * kHour + 59 * 60;
+  EXPECT_FALSE(isChange("me"));
+  now = kNoon + 9 * kHour;
+  EXPECT_TRUE(isChange("me"));
+  const Json yesterday = Json::parse(Get(kRankingPath, "prodGetRanking?userId=me&order=asc&dayOffset=1")->body);
+  EXPECT_EQ(yesterday["list"][0]["userId"], "me");
+}
+
+TEST_F(StandInServices, ABadRequestIsRefusedAndChangesNothing) {
+  const std::string big(2 << 20, ' ');
+  const struct {
+    std::string body;
+    int status;
+  } cases[] = {{"{", 400}, {"[]", 400}, {R"({"userId":"me","score":"lots"})", 400}, {big, 413}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Send("POST", kRankingPath, "prodUpdateUserInfo", c.body)->status, c.status) << c.body.substr(0, 40);
+  }
+  EXPECT_EQ(Get(kRankingPath, "prodGetRanking?userId=me&order=sideways&dayOffset=0")->status, 400);
+  EXPECT_TRUE(Json::parse(Get(kRankingPath, "prodGetRanking?userId=me&order=desc&dayOffset=0")->body)["list"].empty());
+}
+
+TEST_F(StandInServices, EachUserReachesOnlyTheirOwnRecordWithItsNumbersExact) {
+  const auto [alice, aliceToken] = NewUser("alice@example.org");
+  const auto [bob, bobToken] = NewUser("bob@example.org");
+  const std::string record = R"({"version":1,"Violet":9007199254740993,"LastLoadTime":638720000000000001})";
+  EXPECT_EQ(Send("PUT", kDatabasePath, "users/" + alice, record, aliceToken)->status, 200);
+  EXPECT_EQ(Get(kDatabasePath, "users/" + alice, aliceToken)->body, record);
+  EXPECT_EQ(Get(kDatabasePath, "users/" + alice, bobToken)->status, 403);
+  EXPECT_EQ(Send("PUT", kDatabasePath, "users/" + alice, "{}", bobToken)->status, 403);
+  EXPECT_EQ(Get(kDatabasePath, "users/" + alice)->status, 401);
+  EXPECT_EQ(Get(kDatabasePath, "users/" + bob, bobToken)->body, "null");
+  EXPECT_EQ(Send("PUT", kDatabasePath, "users/" + alice + "/LastLoadTime", "638720000000000002", aliceToken)->status,
+            200);
+  EXPECT_THAT(Get(kDatabasePath, "users/" + alice, aliceToken)->body, testing::HasSubstr("638720000000000002"));
+}
+
+TEST_F(StandInServices, ABannedPlayerGetsTheReasonInsteadOfAList) {
+  standIn.Seed(R"({"bans":{"me":"too quick"}})");
+  const Json answer = Json::parse(Get(kRankingPath, "prodGetRanking?userId=me&order=desc&dayOffset=0")->body);
+  EXPECT_EQ(answer, Json({{"block", "too quick"}}));
+}
+
+}  // namespace
+}  // namespace ilyra::stand_in
