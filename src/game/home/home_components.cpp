@@ -15,6 +15,7 @@
 #include "game/home/top/home_top_ui.h"
 #include "game/home/top/index_set_ui.h"
 #include "game/home/top/main_story_ui.h"
+#include "game/home/top/menu_ui.h"
 
 namespace ilyra {
 
@@ -22,7 +23,7 @@ void RegisterHomeComponents(ComponentRegistry& registry) {
   registry.Add<MenuUIv3>();
   registry.Add<CharacterUI, SkillInfoUIv2, SkillInfoItemUI, SkillInfoUIRuneButton, SkillIconUI, SkillUnlockUI>();
   registry.Add<FieldOfGodUI, FieldOfGodUiUnit, GodRealmUI, RealmItemIcon, RealmUI, RealmTouchUI, RealmRandomDot>();
-  registry.Add<HomeTopController, HomeTopUI, IndexSetUI, IndexSetUiUnit, MainStoryUI, MainStoryUiUnit>();
+  registry.Add<HomeTopController, HomeTopUI, IndexSetUI, IndexSetUiUnit, MainStoryUI, MainStoryUiUnit, MenuUI>();
   registry.Add<PartnerUI, PartnerItemUI, PartnerInfoUI, PartnerDragView, VioletCoin>();
 }
 
