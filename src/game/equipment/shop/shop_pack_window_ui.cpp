@@ -219,6 +219,8 @@ void ShopPackWindowUI::UiChestCloseCb() {
 }
 
 void ShopPackWindowUI::OnClickPackWindowBtnClose() {
+  // What the back key would do is done here already.
+  isAnswered = true;
   PlaySound(SOUNDFX_BTN_SOUND_CLICK);
   for (const Ref<Object>& layout : layouts) layout->SetActive(false);
   SendEvent(EventID::UpdateVioletAmountWindow, false);
