@@ -101,6 +101,12 @@ TEST_F(PlayedSave, TheOfflineRewardIsPaidTwiceOverAndTheAdsChestFiveFold) {
   EXPECT_EQ(saved.SP, 200000 + 2 * 1234 + 5 * 12 * 12 * 30);
 }
 
+TEST_F(PlayedSave, TheOfflineRewardTakenPlainPaysItOnce) {
+  const PlayerRecord saved = PlayAndQuit("equip_offline_plain.play", "weapons.sav", {"GetOfflineRewardSp"});
+  EXPECT_EQ(saved.TotalOfflineRewardSP, 0);
+  EXPECT_EQ(saved.SP, 200000 + 1234);
+}
+
 // The first weapon's tutorial points at the panel, its first slot, the list's first row and the enhance button, and
 // the player follows it by taps.
 TEST_F(PlayedSave, TheFirstWeaponsTutorialLeadsThroughThePanelTheListAndTheWeapon) {
