@@ -10,10 +10,14 @@ using Json = nlohmann::json;
 
 constexpr const char* kNoUser = "Nobody is signed in";
 constexpr const char* kDeleteUser = "deleteUser";
+// Longer than the game waits for a sign-in, which takes effect however late it succeeds.
+constexpr float kSignInTimeoutSeconds = 60;
 
 Task<Outcome<Json>> Call(std::string operation, std::string body, std::string token = {}) {
   const std::string url = host().directory.AddressOf(OutsideService::CloudAuth) + operation;
-  Outcome<Json> answer = co_await FetchObject(JsonRequest("POST", url, std::move(body), token));
+  WebRequest request = JsonRequest("POST", url, std::move(body), token);
+  if (operation == "signIn") request.timeoutSeconds = kSignInTimeoutSeconds;
+  Outcome<Json> answer = co_await FetchObject(std::move(request));
   if (!answer.status.empty()) answer.error += " " + answer.status;
   co_return answer;
 }

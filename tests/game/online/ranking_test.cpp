@@ -6,12 +6,14 @@
 #include "game/data/tables/platinum_trial_table.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/tables/table_manager.h"
+#include "game/online/ranking/entry/ranking_flag_ui.h"
 #include "game/online/ranking/entry/ranking_input_ui.h"
 #include "game/online/ranking/ranking_rules.h"
 #include "game/online/ranking/rewards/ranking_reward_ui.h"
 #include "game/online/ranking/top/ranking_top_ui.h"
 #include "game/online/ranking/trial/ranking_manager.h"
 #include "game/online/ranking/trial/ranking_score_ui.h"
+#include "game/widgets/dialogs/common_cost_info_ui.h"
 #include "online_fixture.h"
 
 namespace ilyra {
@@ -195,6 +197,48 @@ TEST_F(RankingSetup, ANewNameIsUploadedAtOnceAndItsListFetchedAgain) {
   EXPECT_EQ(player().RankId, "Ilyra!");
   EXPECT_EQ(player().Violet, 50);
   EXPECT_TRUE(ranking.isLoadedRanking);
+}
+
+class FlagPages : public OnlineTest {};
+
+TEST_F(FlagPages, WrapRoundAndAPaidChangeWaitsForEnoughViolet) {
+  std::string flags = "{";
+  for (int i = 0; i < 30; ++i) {
+    flags += fmt::format(R"({}"{}": {{"id": "{}", "icon": "flag_{}", "visible": "True", "order": "{}"}})",
+                         i ? ",\n" : "", i, i, i % 12 + 1, i);
+  }
+  AddFile("Table/flag.json", flags + "}");
+  player().RankFlag = "1";
+  player().Violet = 49;
+  UIManager::instance().OpenUI<RankingFlagUI>(RankingFlagUI::PATH_ASSET,
+                                              {this, [](RankingFlagUI* screen) { screen->Setup({}); }});
+  Play("until text \"Page 1/3\" 5\nwait 1\ntap \"btn_before\"\nuntil text \"Page 3/3\" 5\nwait 1");
+  EXPECT_FALSE(At<Button>("cell_7").interactable);
+  Play("tap \"btn_next\"\nuntil text \"Page 1/3\" 5\nwait 1\ntap \"cell_2\"\ntap \"btn_confirm\"\nwait 0.5");
+  EXPECT_FALSE(UIManager::instance().FindOpen<CommonCostInfoUI>()->YesBtn->interactable);
+}
+
+class PaidTrial : public OnlineTest {
+ protected:
+  PaidTrial() : OnlineTest(R"({"rivals":[{"userId":"me","name":"Ilyra","score":500}]})") {}
+};
+
+TEST_F(PaidTrial, ASecondTryOfTheDayCostsVioletThatThePlayerMustHave) {
+  log.Allow("GetRankData fail.");
+  log.Allow("isNetworkError=False, isHttpError=True");
+  host().settings.SetString("ilyra_ranking_uid", "me");
+  host().settings.SetInt(RankingTopUI::KEY_READ_FIRST_RULE, 1);
+  player().RankId = "Ilyra";
+  player().RankFlag = "2";
+  player().RankingScores = {500, 0, 0, 0, 0};
+  player().Violet = 99;
+  auto& ranking = OpenScreen<RankingTopUI>(RankingTopUI::PATH_ASSET);
+  ranking.Setup(RankingTopUI::RankingCheckState::DayChangeCheck);
+  ASSERT_TRUE(RunUntil([&] { return ranking.rankingCheckState == RankingTopUI::RankingCheckState::Done; }, 30));
+  Play("wait 2\ntap \"trial_card_1/btn_go\"\nwait 0.5");
+  EXPECT_FALSE(UIManager::instance().FindOpen<CommonCostInfoUI>()->YesBtn->interactable);
+  Play("tap \"btn_no\"\nwait 0.5\ntap \"trial_card_2/btn_go\"\nuntil text \"Enter Ice Trial Rank 1?\" 5");
+  EXPECT_FALSE(RankingManager::instance().isActive);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/time.h"
 #include "game/framework/events/event_manager.h"
 #include "game/online/ranking/trial/ranking_manager.h"
@@ -165,6 +168,44 @@ TEST_F(Settings, DeletingAllDataStartsAFreshGame) {
   StartWithoutScene();
   EXPECT_EQ(player().Violet, 0);
   EXPECT_EQ(player().GetCurrentCharacterData()->Level, 1);
+}
+
+class LateSignIn : public OnlineTest {
+ protected:
+  LateSignIn() : OnlineTest(R"({"faults":[{"path":"auth/signIn","kind":"stall"}]})") {}
+};
+
+// The caller hears of the time-out; the sign-in itself still takes effect when the cloud answers.
+TEST_F(LateSignIn, TimesOutForTheCallerAndStillSignsIn) {
+  IlyraLoginManager& cloud = IlyraLoginManager::instance();
+  std::vector<std::string> heard;
+  cloud.LoginCloudWithGoogle({this, [&heard](bool isSuccess, const std::string& message, auto code) {
+                                heard.push_back(fmt::format("{} {} {}", isSuccess, message, EnumName(code)));
+                              }});
+  RunSeconds(29);
+  EXPECT_TRUE(heard.empty());
+  RunSeconds(2);
+  EXPECT_THAT(heard, ElementsAre("false Timeout Timeout"));
+  log.Allow("Timeout");
+  headless.online.directory.standIn().Seed(R"({"faults":[]})");
+  // The request has been left open, so the frames no longer wait for its answer: give it some real time.
+  ASSERT_TRUE(RunUntil(
+      [&cloud] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return cloud.IsLogined();
+      },
+      30));
+  EXPECT_TRUE(host().settings.HasKey("ilyra_enable_auto_login"));
+  EXPECT_TRUE(log.Has("OnLoginResult: 沒有註冊onLoginResultCallback"));
+  EXPECT_EQ(heard.size(), 1u);
+
+  // The next start signs in unseen, and one who signed out is left signed out.
+  cloud.CheckGoogleIsLogin();
+  ASSERT_TRUE(RunUntil([&cloud] { return cloud.IsLogined(); }, 30));
+  cloud.Logout();
+  cloud.CheckGoogleIsLogin();
+  RunSeconds(2);
+  EXPECT_FALSE(cloud.IsLogined());
 }
 
 class SocialClient : public OnlineTest {};
