@@ -146,6 +146,34 @@ TEST_F(Equipment, ThePanelDotsWhatCanGrowAndWhatIsEmptyAndSpendingTheSpClearsThe
   EXPECT_EQ(dots(3), std::pair(false, true));
 }
 
+TEST_F(Equipment, TheArrowsGoRoundTheFiveSetsAndASetButtonGoesStraightToItsSet) {
+  Object& panel = SpawnPrefab(EquipUI::PATH_ASSET);
+  EquipUI& equip = *panel.GetComponent<EquipUI>();
+  equip.Open();
+  RunFrames(10);
+  const struct {
+    int from;
+    std::function<void()> act;
+    int to;
+  } cases[] = {{4, [&] { equip.OnClickArrowBtn(1); }, 0},
+               {0, [&] { equip.OnClickArrowBtn(-1); }, 4},
+               {4, [&] { equip.OnClickSetBtn(2); }, 2},
+               {1, [&] { equip.OnScrollChange(); }, 1}};  // a strip that hasn't moved changes nothing
+  for (const auto& c : cases) {
+    ilyra().CurrentEquipListIndex = c.from;
+    c.act();
+    RunSeconds(0.6);
+    EXPECT_EQ(ilyra().CurrentEquipListIndex, c.to) << c.from;
+    EXPECT_EQ(panel.Find("strip")->position, Vec2(0, 0));
+  }
+  // While one slide runs, a second change is ignored.
+  ilyra().CurrentEquipListIndex = 0;
+  equip.OnClickArrowBtn(1);
+  equip.OnClickArrowBtn(1);
+  RunSeconds(0.6);
+  EXPECT_EQ(ilyra().CurrentEquipListIndex, 1);
+}
+
 TEST_F(Equipment, TheChangeListOffersRemoveFirstThenSwitchForTheSetAndChangeForTheRest) {
   const int64_t held = Own(1010, 1), inSet = Own(1033, 40), elsewhere = Own(1041, 12), spare = Own(1020, 1);
   ilyra().equipListSet[0] = {held, 0, inSet, 0, 0};
