@@ -2,9 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/host/host.h"
 #include "game/battle/battle_scene.h"
+#include "game/battle/screens/ilyra_skill_cutin_ui.h"
 #include "game/data/record/ilyra_player_data.h"
 #include "game/framework/scenes/scene_manager.h"
+#include "game/framework/screens/ui_manager.h"
 #include "support/game_test.h"
 
 namespace ilyra {
@@ -118,6 +121,34 @@ TEST_F(Director, AnAreaWhoseMobModelDoesNotLoadSendsThePlayerHome) {
   EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& line) {
     return line.find("going home") != std::string::npos;
   })) << testing::PrintToString(errors);
+}
+
+TEST_F(Director, TheAdsChestCountdownLeftWhenTheBattleEndsIsKeptForTheNextOne) {
+  BattleScene& scene = EnterBattle();
+  scene.state.routineStartCountdownAdsChest.Kill();
+  scene.state.currentAdsWaitTime = 37.5f;
+  StartRoutine(scene.progression.StartChangeScene("HomeTop"));
+  ASSERT_TRUE(RunUntil([] { return SceneManager::instance().CurrentSceneName() == "HomeTop"; }, 10));
+  EXPECT_EQ(host().settings.GetFloat(BattleScene::ILYRA_ADS_WAITTIME), 37.5f);
+}
+
+TEST_F(Director, TheCameraVeilPutsTheBattleCamerasAwayAndBringsThemBack) {
+  EnterBattle();
+  Object& camera = Find("camera");
+  Tracked owner;
+  Ref<CameraFadeUI> veil;
+  UIManager::instance().OpenUI<CameraFadeUI>(CameraFadeUI::PATH, {&owner, [&](CameraFadeUI* ui) { veil = ui; }});
+  ASSERT_TRUE(RunUntil([&] { return veil; }, 5));
+  int hidden = 0, shown = 0;
+  veil->Setup(false, true, {&owner, [&] { ++hidden; }});
+  RunSeconds(0.5);
+  EXPECT_EQ(hidden, 1);
+  EXPECT_FALSE(camera.IsActive());
+  veil->Setup(true, true, {&owner, [&] { ++shown; }});
+  EXPECT_TRUE(camera.IsActive());
+  RunSeconds(1);
+  EXPECT_EQ(shown, 1);
+  EXPECT_FALSE(veil) << "the screen closes once the cameras are back";
 }
 
 // The first boss, for a heroine who cannot beat it yet.

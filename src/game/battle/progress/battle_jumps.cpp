@@ -91,4 +91,29 @@ Routine BattleJumps::State_GoRealmArea() {
   scene.Setup(finder->selectRealmAreaId);
 }
 
+Routine BattleJumps::State_DebugGotoNextAreaPos() {
+  BattleState& state = scene.state;
+  Log::Info("State_DebugGotoNextAreaPos");
+  state.canAttackMob = false;
+  state.currentAreaID = 0;
+  if (!state.HasArea(0)) {
+    Log::Error("Can't find debug area in table");
+    co_return;
+  }
+  IlyraPlayerData::instance().CurrentAreaID = 0;
+  scene.TryStartShowNextPhaseMob(true);
+}
+
+Routine BattleJumps::State_DebugGotoStartPos() {
+  scene.TryStartShowNextPhaseMob(true);
+  co_return;
+}
+
+Routine BattleJumps::State_ShowReward() {
+  scene.heroine().PlayRun();
+  if (scene.offsetIlyra) Tween::MoveX(*scene.offsetIlyra, kAreaWidth, 2).WithEase(Ease::linear);
+  co_await Seconds(AreaProgression::kRunOutWait);
+  scene.heroine().PlayIdle();
+}
+
 }  // namespace ilyra

@@ -18,6 +18,11 @@ class BattleJumps : public Tracked {
   void OnBattleJumpToRealmArea();
   Routine State_GoRealmArea();
 
+  // For developers: the debug area, a spawn without the run-in, and the run-out alone.
+  Routine State_DebugGotoNextAreaPos();
+  Routine State_DebugGotoStartPos();
+  Routine State_ShowReward();
+
  private:
   BattleScene& scene;
 };

@@ -148,6 +148,7 @@ Routine KillSequence::AreaComplete(BattleMobDieType dieType, AreaCategory areaCa
       break;
     case AreaCategory::debug:
       progression.End();
+      StartRoutine(scene.jumps.State_DebugGotoNextAreaPos());
       break;
     default:
       Log::Warning("areaCategory={}", EnumName(areaCategory));

@@ -25,6 +25,7 @@ class CameraFadeUI : public IlyraUIBase {
   ILYRA_COMPONENT(CameraFadeUI, IlyraUIBase);
 
  public:
+  static constexpr const char* PATH = "UI/ui_camera_fade";
   static constexpr float kFadeSeconds = 0.3f;
 
   void Setup(bool enableAllCamera, bool fadeEffect, Callback<> onFinished);
