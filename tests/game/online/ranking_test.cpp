@@ -185,9 +185,12 @@ TEST_F(RankingSetup, ANewNameIsUploadedAtOnceAndItsListFetchedAgain) {
   player().RankId = "Ilyra";
   player().RankFlag = "2";
   host().settings.SetInt(RankingTopUI::KEY_READ_FIRST_RULE, 1);
+  // A stored time that can't be read counts as none, which looks back one day.
+  host().settings.SetString(RankingTopUI::KEY_TIME_OF_GET, "yesterday");
   auto& ranking = OpenScreen<RankingTopUI>(RankingTopUI::PATH_ASSET);
   ranking.Setup(RankingTopUI::RankingCheckState::DayChangeCheck);
   ASSERT_TRUE(RunUntil([&] { return ranking.rankingCheckState == RankingTopUI::RankingCheckState::Done; }, 30));
+  EXPECT_EQ(host().settings.GetInt(RankingTopUI::KEY_TREASURE_OFFSET), 1);
   Play("wait 2\ntap \"tab_ranking\"\nuntil text \"Ilyra\" 20\nwait 1");
   EXPECT_THAT(At<Text>("group_label/text").text, HasSubstr("Rank #3"));
   player().Violet = 100;
