@@ -2,8 +2,10 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <ranges>
 #include <set>
 
+#include "engine/core/geometry.h"
 #include "engine/core/strings.h"
 #include "platform/common/locations.h"
 #include "platform/common/owned_handle.h"
@@ -77,6 +79,36 @@ class RealGame : public testing::Test {
     XFlush(display.get());
   }
 
+  // Where a point of the canvas is on the screen, in the one window there is.
+  std::pair<int, int> OnScreen(Vec2 canvas) const {
+    ::Window root = 0, parent = 0, *windows = nullptr;
+    unsigned count = 0;
+    XQueryTree(display.get(), DefaultRootWindow(display.get()), &root, &parent, &windows, &count);
+    XWindowAttributes window{};
+    if (count > 0) XGetWindowAttributes(display.get(), windows[count - 1], &window);
+    XFree(windows);
+    const float scale = std::min(window.width / kCanvasSize.x, window.height / kCanvasSize.y);
+    const Vec2 corner = Vec2(window.x, window.y) + (Vec2(window.width, window.height) - kCanvasSize * scale) / 2.0f;
+    const Vec2 point = corner + Vec2(canvas.x + kCanvasSize.x / 2, kCanvasSize.y / 2 - canvas.y) * scale;
+    return {static_cast<int>(point.x), static_cast<int>(point.y)};
+  }
+
+  // The screen's colours over a box of the canvas, sampled.
+  std::vector<unsigned long> Colours(const Rect& canvas) const {
+    XImage* screen =
+        XGetImage(display.get(), DefaultRootWindow(display.get()), 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
+    std::vector<unsigned long> colours;
+    constexpr float kStep = 8;
+    for (float y = canvas.min.y; y < canvas.max.y; y += kStep) {
+      for (float x = canvas.min.x; x < canvas.max.x; x += kStep) {
+        const auto [screenX, screenY] = OnScreen({x, y});
+        colours.push_back(XGetPixel(screen, screenX, screenY));
+      }
+    }
+    XDestroyImage(screen);
+    return colours;
+  }
+
   static void ExpectRefusal(const std::vector<std::string>& command, const std::string& reason) {
     ChildProcess game(command);
     EXPECT_EQ(game.Wait(), 1);
@@ -99,6 +131,26 @@ TEST_F(RealGame, DrawsRefusesASecondCopyAndClosesCleanly) {
   CloseWindow();
   EXPECT_EQ(game.Wait(), 0);
   EXPECT_THAT("\n" + game.Output(), Not(HasSubstr("\nE ")));
+}
+
+TEST_F(RealGame, AClickInTheWindowReachesTheControlUnderIt) {
+  // In the scene of the kit, a drop-down that unfolds its list over still pictures below it.
+  constexpr Vec2 kDropDown{-200, 32};
+  constexpr Rect kUnderIt{{-320, -400}, {-80, -40}};
+  ChildProcess game(Command({"--content", std::filesystem::absolute("tests/play/kit")}));
+  ASSERT_TRUE(Eventually([&] { return ShowsAPicture(); })) << game.Output();
+  const std::vector<unsigned long> before = Colours(kUnderIt);
+  const auto [x, y] = OnScreen(kDropDown);
+  ChildProcess click(
+      {"env", "DISPLAY=" + displayName, "xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", "1"});
+  ASSERT_EQ(click.Wait(), 0) << click.Output();
+  EXPECT_TRUE(Eventually([&] {
+    const std::vector<unsigned long> after = Colours(kUnderIt);
+    return std::ranges::count_if(std::views::iota(size_t{0}, after.size()),
+                                 [&](size_t i) { return after[i] != before[i]; }) > std::ssize(after) / 2;
+  }));
+  CloseWindow();
+  EXPECT_EQ(game.Wait(), 0);
 }
 
 TEST_F(RealGame, QuitsInOrderOnASignal) {
