@@ -11,6 +11,7 @@
 #include "game/combat/effects/gains/log_ui_item.h"
 #include "game/data/ilyra_define_asset.h"
 #include "game/data/record/ilyra_player_data.h"
+#include "game/framework/resources/load_picture.h"
 #include "game/framework/resources/object_pool_manager.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/story/tips/tip_manager.h"
@@ -71,8 +72,11 @@ void KillRewards::OnBattleDropOutAdsSp(int amount) {
   TipManager::instance().CheckCharacterLvTip();
 }
 
-void KillRewards::ShowDrop(Object* display) {
+void KillRewards::ShowDrop(Object* display, const std::string& picture) {
   if (!display) return;
+  if (Object* icon = display->Find("icon")) {
+    if (auto* image = icon->GetComponentInChildren<Image>(true)) LoadPicture(*image, picture);
+  }
   display->SetActive(true);
   if (auto* dropout = display->GetComponentInChildren<ItemDropout>(true)) dropout->Setup(0, nullptr);
   PlaySound(SOUNDFX_DROP);
@@ -100,7 +104,7 @@ Vec2 KillRewards::DropItemAndWeapon() {
           SendEvent(EventID::LogUISetMessage, LogUIItemType::WEAPON, weapon->name, weapon->icon);
           if (!tutorials.IsCompleteTutorial(TUTORIAL_STATE::WEAPON_LV_UP)) result.y += 1;
           tips.CheckWeaponTipState();
-          ShowDrop(scene.weaponOffset);
+          ShowDrop(scene.weaponOffset, "WeaponIcon/" + weapon->icon);
           break;
         }
         case DropgroupType::item:
@@ -121,12 +125,12 @@ Vec2 KillRewards::DropItemAndWeapon() {
               }
             }
             tips.CheckPartnerCardState();
-            ShowDrop(scene.cardOffset);
+            ShowDrop(scene.cardOffset, "ItemIcon/" + item->icon);
           } else if (item->category == ItemCategory::token) {
-            ShowDrop(scene.tokenOffset);
+            ShowDrop(scene.tokenOffset, "ItemIcon/" + item->icon);
           } else {
             tips.CheckWeaponTipState();
-            ShowDrop(scene.mineOffset);
+            ShowDrop(scene.mineOffset, "ItemIcon/" + item->icon);
           }
           break;
         }

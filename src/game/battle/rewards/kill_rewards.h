@@ -30,7 +30,8 @@ class KillRewards : public Tracked {
  private:
   // Scatters coins that add up to the amount around `centre`, `spread` giving the random offsets' bounds.
   void ScatterCoins(int64_t amount, int coins, Vec2 centre, Vec2 spreadMin, Vec2 spreadMax);
-  void ShowDrop(Object* display);
+  // Shows the drop with the picture of what dropped on it.
+  void ShowDrop(Object* display, const std::string& picture);
 
   BattleScene& scene;
 };
