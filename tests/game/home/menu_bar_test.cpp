@@ -7,6 +7,7 @@
 #include "engine/host/settings.h"
 #include "engine/scene/scenes.h"
 #include "game/data/record/ilyra_player_data.h"
+#include "game/equipment/shop/shop_ui.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/screens/ui_manager.h"
 #include "game/framework/tables/table_manager.h"
@@ -127,6 +128,14 @@ TEST_F(MenuBar, BossButtonsStayHiddenInRealmsAndTrials) {
   EXPECT_TRUE(bar->IsBattleBoss());
   SendEvent(EventID::MenuUiEnableOfflineRewardBtn);
   EXPECT_TRUE(IsShown("btn_offline"));
+}
+
+TEST_F(MenuBar, TheShopLearnsWhetherABossIsBeingFought) {
+  SendEvent(EventID::MenuUiEnableRetireBossBtn, true);
+  Play("tap \"btn_menu_shop\"\nwait 0.5");
+  const ShopUI* shop = UIManager::instance().FindOpen<ShopUI>();
+  ASSERT_TRUE(shop);
+  EXPECT_TRUE(shop->IsBattleBoss());
 }
 
 TEST_F(MenuBar, TheRealmButtonWaitsForAFoundRealm) {

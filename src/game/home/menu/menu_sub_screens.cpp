@@ -1,5 +1,6 @@
 #include "game/home/menu/menu_sub_screens.h"
 
+#include "game/equipment/shop/shop_ui.h"
 #include "game/framework/screens/ui_manager.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/services/analytics/click_events.h"
@@ -33,8 +34,11 @@ void MenuSubScreens::ToggleBag() {
 
 void MenuSubScreens::ToggleStory() { ToggleScreen({&MenuSubScreens::uiStory, PATH_STORY, {}, {}}); }
 
-void MenuSubScreens::ToggleShop() {
-  ToggleScreen({&MenuSubScreens::uiShop, PATH_SHOP, kSoundOpen, ClickFrontMenuType::Front_Shop_Click});
+void MenuSubScreens::ToggleShop(bool isBattleBoss) {
+  ToggleScreen({&MenuSubScreens::uiShop, PATH_SHOP, kSoundOpen, ClickFrontMenuType::Front_Shop_Click,
+                [isBattleBoss](IlyraUIBase& opened) {
+                  if (auto* shop = dynamic_cast<ShopUI*>(&opened)) shop->IsBattleBoss(isBattleBoss);
+                }});
 }
 
 void MenuSubScreens::TogglePanel(const PanelKind& kind) {
@@ -79,6 +83,7 @@ void MenuSubScreens::ToggleScreen(const ScreenKind& kind) {
                                                           isLoading = false;
                                                           if (!opened) return;
                                                           this->*kind.screen = opened;
+                                                          kind.setup(*opened);
                                                           if (!kind.analytics.empty()) LogClick(kind.analytics);
                                                         }});
 }

@@ -7,6 +7,7 @@
 // next tap tries again.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/ref.h"
@@ -37,7 +38,8 @@ class MenuSubScreens : public Tracked {
   void ToggleEquip();
   void ToggleBag();
   void ToggleStory();
-  void ToggleShop();
+  // The shop is told whether a boss is being fought.
+  void ToggleShop(bool isBattleBoss);
   void OpenSettings();
   void CloseAll();
 
@@ -61,6 +63,7 @@ class MenuSubScreens : public Tracked {
     const char* path;
     std::string_view openSound;
     std::string_view analytics;
+    std::function<void(IlyraUIBase& opened)> setup = [](IlyraUIBase&) {};
   };
 
   void TogglePanel(const PanelKind& kind);

@@ -44,7 +44,7 @@ class MenuUIv3 : public Component {
   void OnClickEquipBtn() { subScreens.ToggleEquip(); }
   void OnClickBagBtn() { subScreens.ToggleBag(); }
   void OnClickStoryBtn() { subScreens.ToggleStory(); }
-  void OnClickShopBtn() { subScreens.ToggleShop(); }
+  void OnClickShopBtn() { subScreens.ToggleShop(isBattleBoss); }
   void OnClickSettingsBtn() { subScreens.OpenSettings(); }
   void OnClickMenuBtn();
   void OnClickMissionBtn();
