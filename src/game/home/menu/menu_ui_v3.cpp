@@ -199,9 +199,9 @@ void MenuUIv3::OnBattleTapAttack() {
   if (!lockCloseState) subScreens.CloseAll();
 }
 
-void MenuUIv3::OnBattleMobFleeTime(bool show, float seconds) {
+void MenuUIv3::OnBattleMobFleeTime(bool show, std::optional<float> seconds) {
   textBattleMobFleetime->object().SetActive(show);
-  if (show) textBattleMobFleetime->text = std::to_string(static_cast<int>(seconds));
+  if (show && seconds) textBattleMobFleetime->text = std::to_string(static_cast<int>(*seconds));
 }
 
 void MenuUIv3::OnSetSkillRuneLock(int slot) {

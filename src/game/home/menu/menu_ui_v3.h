@@ -6,6 +6,8 @@
 // middle of a kill or a death.
 #pragma once
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -78,7 +80,8 @@ class MenuUIv3 : public Component {
   void OnUpdateSp(std::optional<int64_t> sp);
   void OnStopUpdateSp();
   void OnBattleTapAttack();
-  void OnBattleMobFleeTime(bool show, float seconds);
+  // The mob sends the seconds left while it counts down, and nothing with the hiding.
+  void OnBattleMobFleeTime(bool show, std::optional<float> seconds);
   void OnSetSkillRuneLock(int slot);
   void OnUpdateSkillRune(const SkillData* skill);
   void OnUpdateSkillCooldown(int index);
