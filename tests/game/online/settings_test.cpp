@@ -10,8 +10,10 @@
 #include "game/online/settings/settings_save_ui.h"
 #include "game/online/settings/settings_ui.h"
 #include "game/online/settings/settings_volume_ui.h"
+#include "game/services/ads/ads_manager.h"
 #include "game/services/ilyra_login_manager.h"
 #include "game/services/social/facebook_manager.h"
+#include "game/widgets/dialogs/inter_conect_ui.h"
 #include "online_fixture.h"
 
 namespace ilyra {
@@ -155,6 +157,15 @@ TEST_F(Settings, TheBPVideoPaysThreeBP) {
   ASSERT_TRUE(RunUntil([] { return IlyraPlayerData::instance().BP == 3; }, 90));
   Play("until text \"BP recovered!\" 5");
   EXPECT_NE(player().LastAdsRewardBPTime, 0);
+}
+
+TEST_F(Settings, TheBPVideoWaitsWhileAnotherVideoRuns) {
+  auto& settings = OpenScreen<SettingsUI>(SettingsUI::PATH_ASSET);
+  AdsManager::instance().ShowAd({this, [](bool) {}}, "none");
+  ASSERT_TRUE(AdsManager::instance().isAdShown());
+  settings.OnClickItem_AdsBP();
+  RunSeconds(0.5);
+  EXPECT_FALSE(UIManager::instance().FindOpen<InterConectUI>());
 }
 
 TEST_F(Settings, DeletingAllDataStartsAFreshGame) {
