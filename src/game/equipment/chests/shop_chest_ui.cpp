@@ -245,13 +245,18 @@ void ShopChestMob::Start() {
   if (!shopChestUI) shopChestUI = object().GetComponentInParents<ShopChestUI>();
 }
 
-void ShopChestMob::OnAnimLevelUpEnd() { shopChestUI->ChestLevelUP(); }
-void ShopChestMob::OnAnimLevelDieEnd() { shopChestUI->ShowLayout2(); }
+void ShopChestMob::OnAnimLevelUpEnd() {
+  if (shopChestUI) shopChestUI->ChestLevelUP();
+}
+void ShopChestMob::OnAnimLevelDieEnd() {
+  if (shopChestUI) shopChestUI->ShowLayout2();
+}
 void ShopChestMob::OnAnimShakeCamera(ShakeCameraParam param) { SendEvent(EventID::BattleShakeCameraEvent, param); }
 void ShopChestMob::OnAnimPlayParticle(std::string name) { SendEvent(EventID::InstantiateParticle, name); }
 void ShopChestMob::OnAnimPlaySound(std::string name) { PlaySound(name); }
+// Outside a chest window, as when the creature is looked at alone, it stays silent.
 void ShopChestMob::OnAnimPlayHitSound(std::string name) {
-  PlaySound(name + std::to_string(shopChestUI->ChestHitCountNow()));
+  if (shopChestUI) PlaySound(name + std::to_string(shopChestUI->ChestHitCountNow()));
 }
 
 ILYRA_DECLARE(ShopChestUIAnimEvent) {
@@ -267,12 +272,18 @@ void ShopChestUIAnimEvent::Start() {
   if (!shopChestUI) shopChestUI = object().GetComponentInParents<ShopChestUI>();
 }
 
-void ShopChestUIAnimEvent::OnAnimationShowReward() { shopChestUI->ActiveReward(); }
-void ShopChestUIAnimEvent::OnAnimatioHideLayout2() { shopChestUI->HideLayout2AnimDone(); }
-void ShopChestUIAnimEvent::OnAnimationEnd() { shopChestUI->RevealEnded(); }
+void ShopChestUIAnimEvent::OnAnimationShowReward() {
+  if (shopChestUI) shopChestUI->ActiveReward();
+}
+void ShopChestUIAnimEvent::OnAnimatioHideLayout2() {
+  if (shopChestUI) shopChestUI->HideLayout2AnimDone();
+}
+void ShopChestUIAnimEvent::OnAnimationEnd() {
+  if (shopChestUI) shopChestUI->RevealEnded();
+}
 void ShopChestUIAnimEvent::OnAnimPlaySound(std::string name) { PlaySound(name); }
 void ShopChestUIAnimEvent::OnAnimPlayStarsSound(int idx) {
-  if (shopChestUI->CanPlayStarSound(idx)) PlaySound(SOUND_START);
+  if (shopChestUI && shopChestUI->CanPlayStarSound(idx)) PlaySound(SOUND_START);
 }
 
 }  // namespace ilyra
