@@ -71,10 +71,12 @@ void RealmItemIcon::OnBtnPressUp() {
   if (m_cb) m_cb(false, "", "", idx);
 }
 
+int RewardInfoLines(float advance) { return static_cast<int>(advance / DESC_HEIGHT_CUT + 0.5f); }
+
 int RewardInfoLines(const Text& text, std::string_view desc) {
   float advance = 0;
   for (const char32_t character : DecodeUtf8(desc)) advance += text.Advance(character);
-  return static_cast<int>(advance / DESC_HEIGHT_CUT + 0.5f);
+  return RewardInfoLines(advance);
 }
 
 Vec2 RewardInfoSize(int lines) { return {DESC_WIDTH, DESC_HEIGHT + DESC_HEIGHT_ADD * static_cast<float>(lines)}; }

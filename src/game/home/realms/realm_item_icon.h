@@ -37,7 +37,9 @@ class RealmItemIcon : public Component {
   bool isDown = false;
 };
 
-// How many lines a reward's description takes in the info window, counted by width.
+// How many lines a reward's description takes in the info window, counted by width: of the whole text's glyph
+// advances, or of a description in that text's font.
+int RewardInfoLines(float advance);
 int RewardInfoLines(const Text& text, std::string_view desc);
 // The info window's size for that many lines.
 Vec2 RewardInfoSize(int lines);
