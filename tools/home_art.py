@@ -35,3 +35,9 @@ for rune in RUNES:
     for chosen in (False, True):
         name = f"rune_{rune}{'_on' if chosen else ''}.svg"
         (CONTENT / "Art" / "Home" / name).write_text(face(rune, chosen))
+
+# The aura behind a realm's boss, one colour for each star rank.
+AURA = {1: "#B9AEDB", 2: "#7BE0A3", 3: "#6CCBFF", 4: "#B57BFF", 5: "#F5C15C"}
+rays = (CONTENT / "Art" / "Kit" / "rays.svg").read_text()
+for star, colour in AURA.items():
+    (CONTENT / "Art" / "Home" / f"aura_{star}.svg").write_text(rays.replace("#FFFFFF", colour))
