@@ -132,6 +132,18 @@ TEST_F(Director, TheAdsChestCountdownLeftWhenTheBattleEndsIsKeptForTheNextOne) {
   EXPECT_EQ(host().settings.GetFloat(BattleScene::ILYRA_ADS_WAITTIME), 37.5f);
 }
 
+TEST_F(Director, LeavingInTheMiddleOfABlowAndAKillLeavesNothingRunningBehind) {
+  BattleScene& scene = EnterBattle();
+  scene.heroine().battleWeaponElementDoubleAtkBuff = 1;
+  scene.OnClickTapAttack();
+  scene.state.currentBattleMobData->currentHp = 0;
+  ASSERT_TRUE(scene.TryStartShowMobDie(BattleMobDieType::Normal));
+  SceneManager::instance().ChangeScene("HomeTop");
+  ASSERT_TRUE(RunUntil([] { return SceneManager::instance().CurrentSceneName() == "HomeTop"; }, 10));
+  RunSeconds(20);
+  EXPECT_EQ(Object::FindComponent<BattleScene>(), nullptr);
+}
+
 TEST_F(Director, TheCameraVeilPutsTheBattleCamerasAwayAndBringsThemBack) {
   EnterBattle();
   Object& camera = Find("camera");
