@@ -144,6 +144,31 @@ TEST_F(Director, LeavingInTheMiddleOfABlowAndAKillLeavesNothingRunningBehind) {
   EXPECT_EQ(Object::FindComponent<BattleScene>(), nullptr);
 }
 
+TEST_F(Director, TheHighestClearedAreaRisesWithTheHomeLookOfItsAreaAndTheTowerTopCountsOnlyAtTheEnding) {
+  BattleScene& scene = EnterBattle();
+  IlyraPlayerData& record = IlyraPlayerData::instance();
+  const struct {
+    int before, cleared;
+    bool isEd;
+    int after, background;
+  } cases[] = {
+      {10, 12, false, 12, 0},    // a plain rise
+      {15, 12, false, 15, 0},    // an ordinary area above it stays
+      {27, 28, false, 28, 104},  // the rise applies the area's look
+      {62, 63, false, 62, 0},    // the tower top is special and changes nothing
+      {63, 12, false, 12, 0},    // a special area recorded is lowered to an ordinary one
+      {70, 63, true, 63, 110},   // the ending counts it all the same
+  };
+  for (const auto& c : cases) {
+    record.ClearAreaMaxId = c.before;
+    host().settings.DeleteKey(BattleScene::KEY_HOMETOP_BG_ID);
+    scene.progression.UpdateHometopSetting(c.cleared, c.isEd);
+    EXPECT_EQ(record.ClearAreaMaxId, c.after) << c.before << " then " << c.cleared;
+    EXPECT_EQ(host().settings.GetInt(BattleScene::KEY_HOMETOP_BG_ID), c.background)
+        << c.before << " then " << c.cleared;
+  }
+}
+
 TEST_F(Director, TheCameraVeilPutsTheBattleCamerasAwayAndBringsThemBack) {
   EnterBattle();
   Object& camera = Find("camera");
