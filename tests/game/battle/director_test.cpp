@@ -169,6 +169,21 @@ TEST_F(Director, TheHighestClearedAreaRisesWithTheHomeLookOfItsAreaAndTheTowerTo
   }
 }
 
+TEST_F(Director, AKillByTheFirstSkillBringsTheNextMobWithoutWaitingOutTheSkillsEnd) {
+  nlohmann::json record = SavedRecord();
+  record["DicCharacterData"]["Ilyra"]["Level"] = 10;
+  record["DicCharacterData"]["Ilyra"]["CurrentSkillRuneList"] = {1, 0, 0, 0};
+  record["DicCharacterData"]["Ilyra"]["CurrentSkillRuneUnlockList"] = {8, 0, 0, 0};
+  GivenSave(record);
+  BattleScene& scene = EnterBattle();
+  const BattleMobData* first = scene.state.currentBattleMobData;
+  scene.heroine().SetBattleTP(scene.heroine().MaxTp());
+  scene.state.currentBattleMobData->currentHp = 1;
+  SendEvent(EventID::MenuUiClickSkillBtn, 0);
+  ASSERT_TRUE(RunUntil([&] { return scene.state.canAttackMob && scene.state.currentBattleMobData != first; }, 6));
+  EXPECT_FALSE(log.Has("maxWaitTime"));
+}
+
 TEST_F(Director, TheCameraVeilPutsTheBattleCamerasAwayAndBringsThemBack) {
   EnterBattle();
   Object& camera = Find("camera");

@@ -156,8 +156,10 @@ Routine SkillAttack::State_SkillAttackMob(int index) {
   if (index == 0) {
     co_await WaitAnimDelayHit(kSkill0Delay, 1);
     if (std::exchange(state.isDodgeSuccess, false)) StartRoutine(DodgeBlow(&row));
-    StartRoutine(WaitAnimDelayEvent(0.03f, BattleAnimEvent::SkillCheckMobDie));
-    co_await WaitAnimDelayEvent(0.033f, BattleAnimEvent::SkillEnd);
+    // The check is due 0.03 s after the blow and the end 0.033 s after it. Both fall in the same frame, so they go one
+    // after the other: a check that came after the end would find the skill gone and sweep its end from the inbox.
+    co_await WaitAnimDelayEvent(0.03f, BattleAnimEvent::SkillCheckMobDie);
+    co_await WaitAnimDelayEvent(0.003f, BattleAnimEvent::SkillEnd);
   } else if (index == 1) {
     for (const float delay : Skill1Delays()) StartRoutine(WaitAnimDelayHit(delay, kSkill1Factor));
     StartRoutine(WaitAnimDelayEvent(0.03f, BattleAnimEvent::SkillCheckMobDie));
