@@ -38,9 +38,9 @@ void RankingRankRewardUI::Setup(int rank, const RankRewardData& row) {
   StartRoutine(StartSetUI());
 }
 
-std::vector<std::pair<ItemData, int>> RankingRewardUI::Grant(const RankingRewardSlots& paid) {
+std::vector<RankingRewardUI::Granted> RankingRewardUI::Grant(const RankingRewardSlots& paid) {
   IlyraPlayerData& player = IlyraPlayerData::instance();
-  std::vector<std::pair<ItemData, int>> granted;
+  std::vector<Granted> granted;
   for (size_t slot = 0; slot < paid.types.size(); ++slot) {
     if (paid.types[slot] != DropgroupType::item) continue;
     const ItemData* item = FindRow<ItemTable>(paid.itemids[slot]);
@@ -65,7 +65,7 @@ std::vector<std::pair<ItemData, int>> RankingRewardUI::Grant(const RankingReward
       default:
         player.AddItemCount(item->id, count);
     }
-    granted.emplace_back(*item, count);
+    granted.push_back({static_cast<int>(slot) + 1, *item, count});
   }
   if (isDailyTreasure) player.AlreadyOpenTodayTreasure = true;
   return granted;
@@ -75,12 +75,11 @@ Routine RankingRewardUI::StartSetUI() { co_await ListRewards(Grant(slots)); }
 
 Routine RankingRankRewardUI::StartSetUI() { co_await ListRewards(Grant(slots)); }
 
-Routine RankingRewardUI::ListRewards(std::vector<std::pair<ItemData, int>> granted) {
+Routine RankingRewardUI::ListRewards(std::vector<Granted> granted) {
   SendEvent(EventID::UpdateBag);
-  int number = 0;
-  for (const auto& [item, count] : granted) {
+  for (const auto& [slot, item, count] : granted) {
     RankingRewardUnit& row = Instantiate(*unit, &*content);
-    row.object().name += fmt::format("{:02}", ++number);
+    row.object().name += fmt::format("{:02}", slot);
     row.object().SetActive(true);
     row.textItemName->text = item.name;
     row.textItemCount->text = Format(formatCountStr, count);

@@ -39,9 +39,15 @@ class RankingRewardUI : public IlyraUIBase {
 
  protected:
   virtual Routine StartSetUI();
-  // What the player got of each slot that paid, in slot order.
-  std::vector<std::pair<ItemData, int>> Grant(const RankingRewardSlots& slots);
-  Routine ListRewards(std::vector<std::pair<ItemData, int>> granted);
+  // What the player got of a slot that paid; slots count from 1.
+  struct Granted {
+    int slot = 0;
+    ItemData item;
+    int count = 0;
+  };
+  // In slot order.
+  std::vector<Granted> Grant(const RankingRewardSlots& slots);
+  Routine ListRewards(std::vector<Granted> granted);
 
   Ref<Text> textTitle;
   RankingRewardSlots slots;
