@@ -6,13 +6,13 @@
 #include "engine/core/random.h"
 #include "engine/scene/declare.h"
 #include "game/data/record/ilyra_player_data.h"
+#include "game/equipment/bag/bag_space.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/localization/localization_manager.h"
 #include "game/framework/screens/ui_manager.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/tables/table_manager.h"
 #include "game/home/realms/god_realm_ui.h"
-#include "game/home/top/bag_space_offer.h"
 #include "game/story/tutorial/tutorial_manager.h"
 
 namespace ilyra {
@@ -150,7 +150,7 @@ void RealmUI::OnClickRightArrow() {
 
 void RealmUI::OnClickChallengeNow() {
   PlaySound(SOUNDFX_BTN_SOUND_CLICK);
-  if (IlyraPlayerData::instance().IsNeedAddBagSpace()) return OfferBagSpace();
+  if (IlyraPlayerData::instance().IsNeedAddBagSpace()) return OfferBagSpace({.offerText = "UI_BAG_SPACE_ADD_MSG1"});
   Answer(true);
 }
 

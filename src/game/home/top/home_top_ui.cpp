@@ -17,6 +17,7 @@
 #include "game/data/tables/platinum_trial_table.h"
 #include "game/data/tables/rank_reward_table.h"
 #include "game/data/tables/section_table.h"
+#include "game/equipment/bag/bag_space.h"
 #include "game/framework/localization/localization_manager.h"
 #include "game/framework/resources/resource_manager.h"
 #include "game/framework/scenes/scene_manager.h"
@@ -24,7 +25,6 @@
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/tables/table_manager.h"
 #include "game/home/realms/field_of_god_ui.h"
-#include "game/home/top/bag_space_offer.h"
 #include "game/home/top/bp_recovery.h"
 #include "game/home/top/home_screens.h"
 #include "game/home/top/index_set_ui.h"
@@ -234,7 +234,7 @@ Callback<> HomeTopUI::Release() {
 
 bool HomeTopUI::IsBagFullOffered() {
   if (!IlyraPlayerData::instance().IsNeedAddBagSpace()) return false;
-  OfferBagSpace();
+  OfferBagSpace({.offerText = "UI_BAG_SPACE_ADD_MSG1"});
   return true;
 }
 
