@@ -87,6 +87,8 @@ TEST(WeaponRules, DismantlingGivesBackSixtyPercentOfTheLevelsAndNothingBelowATho
   EXPECT_EQ(DismantlingRefund(*table({1000, 666}), 2), 999);
   // The row of the weapon's own level counts; the levels above it don't.
   EXPECT_EQ(DismantlingRefund(*table({10, 20, 30}), 2), 18);
+  // A level that the table lacks gives nothing, and the others still count.
+  EXPECT_EQ(DismantlingRefund(*table({1000, 0, 700}), 4), 1020);
 }
 
 TEST(WeaponInfo, ASkillBoxShowsElevenUnitsThenDotsAndDropsTheBackslashesOfWhatItCuts) {

@@ -48,7 +48,12 @@ EnhanceTick StepEnhance(int exp, int64_t sp, int need, int add) {
 int DismantlingRefund(const WeaponStatTable& stats, int level) {
   int total = 0;
   for (int lv = 1; lv <= level; ++lv) {
-    if (const WeaponStatData* stat = stats.Find(lv)) total = SaturatingAdd(total, stat->sp);
+    const WeaponStatData* stat = stats.Find(lv);
+    if (!stat) {
+      Log::Warning("DismantlingRefund: no weapon_stat row, level={}", lv);
+      continue;
+    }
+    total = SaturatingAdd(total, stat->sp);
   }
   return Saturate<int>(std::trunc(static_cast<float>(total) * 0.6f));
 }
