@@ -10,6 +10,7 @@
 #include "game/online/ranking/entry/ranking_input_ui.h"
 #include "game/online/ranking/ranking_rules.h"
 #include "game/online/ranking/rewards/ranking_reward_ui.h"
+#include "game/online/ranking/rules/ranking_first_ui.h"
 #include "game/online/ranking/top/ranking_top_ui.h"
 #include "game/online/ranking/trial/ranking_manager.h"
 #include "game/online/ranking/trial/ranking_score_ui.h"
@@ -200,6 +201,21 @@ TEST_F(RankingSetup, ANewNameIsUploadedAtOnceAndItsListFetchedAgain) {
   EXPECT_EQ(player().RankId, "Ilyra!");
   EXPECT_EQ(player().Violet, 50);
   EXPECT_TRUE(ranking.isLoadedRanking);
+}
+
+// The back key would leave the set-up waiting for a screen that is gone.
+TEST_F(RankingSetup, TheFirstVisitAndTheFirstNameAndFlagWaitForTheirButtons) {
+  player().RankId.clear();
+  player().RankFlag.clear();
+  for (const char* path : {RankingFirstUI::PATH_ASSET, RankingInputUI::PATH_ASSET, RankingFlagUI::PATH_ASSET}) {
+    IlyraUIBase& screen = OpenScreen(path);
+    if (auto* input = dynamic_cast<RankingInputUI*>(&screen)) input->Setup({this, [](bool) {}});
+    if (auto* flag = dynamic_cast<RankingFlagUI*>(&screen)) flag->Setup({this, [](bool) {}});
+    Play("back\nwait 0.5");
+    EXPECT_TRUE(screen.IsOpen()) << path;
+    UIManager::instance().CloseCurrentUI();
+    RunSeconds(0.5);
+  }
 }
 
 class FlagPages : public OnlineTest {};

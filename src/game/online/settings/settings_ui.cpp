@@ -163,7 +163,8 @@ void SettingsUI::ShowCooldown(Ticks remaining, Button& item, Object& watchFace, 
   item.interactable = isReady;
   if (isReady) return;
   const int64_t seconds = remaining / kTicksPerSecond;
-  text.text = Format(tmpAdsCooldown, seconds / 3600, seconds / 60 % 60, seconds % 60);
+  // The components of the time left, as a clock shows them.
+  text.text = Format(tmpAdsCooldown, seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
 }
 
 void SettingsUI::SetupRewardFBLogin() {

@@ -79,6 +79,8 @@ std::string ToJson(const CheckDateChangeData& data) {
   return Dump({{"isChange", data.isChange}, {"timestamp", data.timestamp}});
 }
 
+std::string ToJson(const Block& block) { return Dump({{"block", block.block}}); }
+
 std::string ToJson(const RankingUserData& entry) { return Dump(Write(entry)); }
 
 std::string ToJson(const RankingData& data) {

@@ -46,6 +46,7 @@ struct RankingData {
 
 // Compact, with the members in the order of their declaration.
 std::string ToJson(const CheckDateChangeData& data);
+std::string ToJson(const Block& block);
 std::string ToJson(const RankingUserData& entry);
 std::string ToJson(const RankingData& data);
 

@@ -235,7 +235,7 @@ void RankingTopUI::SendRankData() {
 void RankingTopUI::OnRankData(bool isSuccess, const std::optional<IlyraLoginManager::RankingData>& data,
                               const std::optional<IlyraLoginManager::Block>& block) {
   if (isSuccess && block) {
-    Log::Info("{{\"block\":\"{}\"}}", block->block);
+    Log::Info("{}", ranking::ToJson(*block));
     OpenInfoDialog({.title = L("RANKING_BLOCK_TITLE") + block->block});
     isBlock = true;
     StoreOffset(kNoOffset);
@@ -568,6 +568,7 @@ Routine RankingTopUI::OpenTreasure() {
 
 Routine RankingTopUI::OnStartUpdateEndTime() {
   const int64_t target = RankingDayEnd(host().clock.UtcNow(), host().clock.LocalOffset());
+  // Written at once, so that the label is never left blank for the first second.
   for (;;) {
     textEndTime->text = GetCountTime(target - IlyraPlayerData::GetUnixTimeNow());
     co_await Seconds(1);
