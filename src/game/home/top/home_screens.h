@@ -15,6 +15,8 @@ struct HomeScreenRequest {
   // Logged in the group "Front" once the screen is open.
   std::string clickEvent;
   std::function<void(T&)> setup;
+  // Some screens let the home answer again before they are set up.
+  bool releaseFirst = false;
   // Clears the click guard. It runs once the screen is set up, and also when the screen could not be opened.
   Callback<> release;
   Callback<> onFailed;
@@ -29,8 +31,9 @@ Routine OpenHomeScreen(HomeScreenRequest<T> request) {
     co_return;
   }
   if (!request.clickEvent.empty()) IlyraAnalyticsManager::LogAdEvent("Front", request.clickEvent);
+  if (request.releaseFirst) request.release();
   if (request.setup) request.setup(*screen);
-  request.release();
+  if (!request.releaseFirst) request.release();
 }
 
 }  // namespace ilyra

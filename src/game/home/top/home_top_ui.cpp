@@ -18,6 +18,7 @@
 #include "game/data/tables/rank_reward_table.h"
 #include "game/data/tables/section_table.h"
 #include "game/equipment/bag/bag_space.h"
+#include "game/equipment/exchange/trade_ui.h"
 #include "game/framework/localization/localization_manager.h"
 #include "game/framework/resources/resource_manager.h"
 #include "game/framework/scenes/scene_manager.h"
@@ -320,6 +321,7 @@ void HomeTopUI::OnClickcReviewStoryBtn() {
       OpenHomeScreen<StoryReviewUI>({.path = StoryReviewUI::PATH_ASSET,
                                      .clickEvent = "Front_TheStorySoFar_Click",
                                      .setup = [](StoryReviewUI& review) { review.Setup(ChapterTable::Tab::main); },
+                                     .releaseFirst = true,
                                      .release = Release()}));
 }
 
@@ -328,8 +330,11 @@ void HomeTopUI::OnClickTradeBtn() {
   PlaySound(IlyraUIBase::SOUNDFX_BTN_SOUND_OPEN);
   isClick = true;
   SendEvent(EventID::MenuUiCloseAllSub);
-  StartRoutine(OpenHomeScreen<IlyraUIBase>(
-      {.path = "UI/ui_trade", .clickEvent = "Front_Marketplace_Click", .release = Release()}));
+  StartRoutine(OpenHomeScreen<TradeUI>({.path = TradeUI::PATH_ASSET,
+                                        .clickEvent = "Front_Marketplace_Click",
+                                        .setup = [](TradeUI& trade) { trade.Setup(); },
+                                        .releaseFirst = true,
+                                        .release = Release()}));
 }
 
 void HomeTopUI::OnClickReturnBattleBtn() {
