@@ -167,11 +167,10 @@ void SkillUnlockUI::OnClickCloseBtn() {
   IlyraUIBase::OnClickCloseBtn();
 }
 
-// The back key closes the pop-up that shows, as the screen manager would close a screen on top.
+// The back key answers the pop-up that shows as its button would, tutorial included.
 void SkillUnlockUI::OnBackKey() {
   if (!IsOpen()) return;
-  LeaveQueue();
-  UIManager::instance().CloseUI(&object(), {}, TransferEffect::FADE);
+  OnClickConfirmBtn();
 }
 
 void SkillUnlockUI::AnimPlay() { animator->Restart(kShowState); }
