@@ -1,17 +1,12 @@
 #include <CLI/CLI.hpp>
-#include <numeric>
 
 #include "engine/animation/animator.h"
-#include "engine/render/camera.h"
-#include "engine/render/image.h"
 #include "game/startup/game.h"
 #include "play/bare_game.h"
 #include "strip/strip.h"
 
 namespace ilyra {
 namespace {
-
-constexpr int kLayerCount = 32;
 
 struct Request {
   HeadlessOptions host;
@@ -25,22 +20,6 @@ struct Request {
 // Mistakes in the content don't stop the drawing, so they all count as warnings.
 void PrintWarning(LogKind kind, std::string_view message) {
   if (kind != LogKind::Info) fmt::print(stderr, "warning: {}\n", message);
-}
-
-Object& Show(const std::string& path) {
-  const Asset asset = Assets::current().Get(path);
-  if (asset.prefab()) return asset.prefab()->Instantiate();
-  if (!asset.picture()) throw std::runtime_error(path + " is neither a prepared object nor a picture");
-  Object& object = Object::Create(path);
-  object.AddComponent<Sprite>().picture = asset.picture();
-  return object;
-}
-
-void EnsureCamera() {
-  if (!Camera::All().empty()) return;
-  std::vector<int>& layers = Object::Create("camera").AddComponent<Camera>().layers;
-  layers.resize(kLayerCount);
-  std::iota(layers.begin(), layers.end(), 1);
 }
 
 // Returns the length of the clip that then plays, or 0.

@@ -1,10 +1,17 @@
 #include "strip/strip.h"
 
 #include <glm/common.hpp>
+#include <numeric>
+
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/object.h"
 
 namespace ilyra {
 namespace {
 
+constexpr int kLayerCount = 32;
 constexpr float kMargin = 16;
 constexpr int kGap = 4;
 constexpr int kMaxStripWidth = 2200;
@@ -38,6 +45,22 @@ void Paste(const Bitmap& from, PixelSize size, Bitmap& to, PixelSize corner) {
 }
 
 }  // namespace
+
+Object& Show(const std::string& path) {
+  const Asset asset = Assets::current().Get(path);
+  if (asset.prefab()) return asset.prefab()->Instantiate();
+  if (!asset.picture()) throw std::runtime_error(path + " is neither a prepared object nor a picture");
+  Object& object = Object::Create(path);
+  object.AddComponent<Sprite>().picture = asset.picture();
+  return object;
+}
+
+void EnsureCamera() {
+  if (!Camera::All().empty()) return;
+  std::vector<int>& layers = Object::Create("camera").AddComponent<Camera>().layers;
+  layers.resize(kLayerCount);
+  std::iota(layers.begin(), layers.end(), 1);
+}
 
 Rect RegionAround(std::span<const DrawList> frames) {
   Rect drawn;
