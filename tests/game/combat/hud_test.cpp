@@ -2,6 +2,7 @@
 
 #include "combat_fixture.h"
 #include "game/combat/hud/battle_skill_button.h"
+#include "game/combat/hud/btn_partner_skill.h"
 #include "game/combat/hud/gauge_math.h"
 #include "game/combat/hud/gestures.h"
 #include "game/framework/tables/table_manager.h"
@@ -87,6 +88,32 @@ TEST_F(HudTest, ASkillButtonIsUsableWithItsLevelItsTpAndNoCooldown) {
   skill.SubCooldownTime(60);
   RunFrames();
   EXPECT_TRUE(isUsable);
+}
+
+// Two copies of one partner, one of no element.
+class PartnerButtonTest : public GameTest {
+ protected:
+  void SetUp() override {
+    const std::string row = R"("name": "WORLD_VERINDRA", "model": "verindra", "icon": "verindra", "star": "3",
+        "atkmod": "1", "atkpen": "3", "skill1name": "0", "skill1des": "0", "skill1icon": "0", "skill1type": "PartnerHP",
+        "skill1value": "0", "skill1getrank": "1", "skill2name": "0", "skill2des": "0", "skill2icon": "0",
+        "skill2type": "PartnerHP", "skill2value": "0", "skill2getrank": "1", "visible": "1", "order": "1",
+        "sourceDes": "0", "tachie": "verindra")";
+    AddFile("Table/partner.json", R"({"701": {"cardid": "701", "element": "none", )" + row +
+                                      R"(}, "702": {"cardid": "702", "element": "dark", )" + row + "}}");
+    StartWithoutScene();
+  }
+};
+
+TEST_F(PartnerButtonTest, ShowsTheRuneOfItsElementAndNoneWithoutOne) {
+  auto& button = *SpawnPrefab("Battle/Parts/partner_button").GetComponent<BtnPartnerSkill>();
+  const IlyraPartnerData plain{.id = 701, .rank = 1}, dark{.id = 702, .rank = 1};
+  button.Setup(&plain);
+  Play(R"(expect no "partner_button/rune")");
+  button.Setup(&dark);
+  Play(R"(expect "partner_button/rune")");
+  button.Setup(nullptr);
+  Play(R"(expect no "partner_button/rune")");
 }
 
 TEST_F(HudTest, GaugesShowTheirOwnMobAndEveryChangeOfHpButTheFirst) {
