@@ -65,8 +65,11 @@ void Text::Draw(DrawList& list, const Appearance& appearance) const {
   const Affine transform = appearance.transform * Affine{.origin = {box.min.x, box.max.y}};
   const auto& characters = cache.layout.characters;
   if (outline > 0) {
-    const Color stroke = outlineColor.Faded(color.a) * appearance.tint;
-    for (const auto& [index, glyph] : characters) list.AddRect(transform, glyph.outlineBox, {glyph.outline}, stroke);
+    // A character in a clear colour has no outline either.
+    for (const auto& [index, glyph] : characters) {
+      const Color stroke = outlineColor.Faded(ColorAt(cache.styled, index, color).a) * appearance.tint;
+      list.AddRect(transform, glyph.outlineBox, {glyph.outline}, stroke);
+    }
   }
   const bool hasGradient = gradientTop != Color() || gradientBottom != Color();
   const auto gradientAt = [&](float y) { return Lerp(gradientTop, gradientBottom, Clamp01(-y / box.size().y)); };

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/text.h"
+#include "engine/ui/canvas_group.h"
 #include "game/data/record/ilyra_player_data.h"
 #include "game/framework/screens/ui_manager.h"
 #include "game/framework/sound/sound_manager.h"
@@ -180,6 +181,33 @@ TEST_F(DialogPlayer, TheSpeakerTalksWhileTheLineIsTypedAndTheOthersStepBack) {
   player().Tap({0, 0});
   RunFrames(2);
   EXPECT_EQ(portrait("pim")->animatorMouth_0->CurrentName(), "mouth_smile");
+}
+
+TEST_F(DialogPlayer, APortraitFadesAsAWholeAndItsAnimatedLayersStartAgainFromWhite) {
+  StartWithoutScene();
+  AddFile("Table/dialog.json", DialogTableOf({{"x",
+                                               {{"LOAD_TACHIE", {"0", "ilyra"}},
+                                                {"SET_GREY", {"0", "0.5"}},
+                                                {"FADE_OUT", {"0.2", "1", "0", "0.4"}},
+                                                {"FADE_IN", {"0", "1,eye_smile,mouth_smile"}},
+                                                {"WAIT_SECOND", {"5"}}}}}));
+  Begin("x");
+  RunSeconds(0.5);
+  const auto& portrait = *Find("ilyra").GetComponent<CharacterTachieController>();
+  const CanvasGroup& slot = *Find("pos_1").GetComponent<CanvasGroup>();
+  EXPECT_EQ(portrait.imageCharacter->color.r, 1) << "no longer grey";
+  EXPECT_NEAR(portrait.imageCharacter->color.a, 0.5f, 0.1f);
+  EXPECT_NEAR(slot.alpha, 0.5f, 0.1f);
+  EXPECT_FALSE(IsOnRow(4)) << "the longest time counts";
+  RunSeconds(0.6);
+  EXPECT_TRUE(IsOnRow(4));
+  EXPECT_EQ(portrait.animatorEye_0->CurrentName(), "eye_smile");
+  EXPECT_GT(portrait.imageCharacter->color.a, 0.15f);
+  EXPECT_LT(portrait.imageCharacter->color.a, 0.5f);
+  RunSeconds(1);
+  EXPECT_TRUE(IsOnRow(5));
+  EXPECT_EQ(portrait.imageCharacter->color.a, 1);
+  EXPECT_EQ(slot.alpha, 1);
 }
 
 TEST_F(DialogPlayer, TheLogListsWhatWasSaidUpToNowWithTheCurrentLineMarked) {

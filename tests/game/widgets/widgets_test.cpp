@@ -10,6 +10,7 @@
 #include "game/widgets/icons/description_icons.h"
 #include "game/widgets/ilyra_infinite_scroll.h"
 #include "game/widgets/rewards/get_reward_ui.h"
+#include "game/widgets/speech/ilyra_typewriter_effect.h"
 #include "game/widgets/speech/text_reveal.h"
 #include "support/game_test.h"
 
@@ -104,6 +105,27 @@ TEST_F(CommonWidgets, AnEndlessListMovesRowsRoundOnlyOnceTheyAreWellOutOfView) {
     RunFrames(1);
   }
   EXPECT_EQ(heard, "row00=6@-600 row01=7@-700 row01=1@-100 row00=0@0 ");
+}
+
+TEST_F(CommonWidgets, ACentredLineThatKeepsItsLayoutDoesNotMoveWhileItTypes) {
+  Object& line = Spawn(R"(<Object size="400 200"><Text align="center" outline="3"/>
+                            <IlyraTypewriterEffect keepLayout="true"/></Object>)");
+  RunFrames();
+  line.GetComponent<Text>()->text = "Snow fell on\nthe <color=gold>tower</color> <lt> all night.";
+  auto* typewriter = line.GetComponent<IlyraTypewriterEffect>();
+  bool isDone = false;
+  typewriter->StartEffect({this, [&] { isDone = true; }}, 24);
+  RunFrames();
+  const std::optional<Rect> first = line.GetComponent<Text>()->CharacterBox(0);
+  ASSERT_TRUE(first);
+  for (int i = 0; i < 8; ++i) {
+    RunSeconds(0.25);
+    const std::optional<Rect> now = line.GetComponent<Text>()->CharacterBox(0);
+    ASSERT_TRUE(now);
+    EXPECT_EQ(now->min, first->min) << line.GetComponent<Text>()->text;
+  }
+  EXPECT_TRUE(isDone);
+  EXPECT_EQ(line.GetComponent<Text>()->text, "Snow fell on\nthe <color=gold>tower</color> <lt> all night.");
 }
 
 TEST(TextReveal, ShowsNoHalfTagAndBreaksBeforeAWideWordAtMostOnce) {

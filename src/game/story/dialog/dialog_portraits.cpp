@@ -30,7 +30,15 @@ void Tint(Object& slot, float brightness, bool tweenColor) {
   if (CharacterTachieController* portrait = PortraitIn(&slot)) portrait->SetGrey(brightness, tweenColor);
 }
 
-void Fade(CanvasGroup& slot, float to, float seconds) {
+// The animated layers of the portrait start again from white at `from`, and the slot as a whole fades too.
+void Fade(CanvasGroup& slot, float from, float to, float seconds) {
+  for (Animator* part : slot.object().GetComponentsInChildren<Animator>()) {
+    if (Graphic* image = part->object().GetComponent<Graphic>()) {
+      Tween::Cancel(image->object());
+      image->color = palette::kWhite.Faded(from);
+      Tween::Alpha(*image, to, seconds);
+    }
+  }
   Tween::Cancel(slot.object());
   Tween::Alpha(slot, to, seconds);
 }
@@ -54,7 +62,7 @@ Routine DialogPortraits::Load(const DialogData* row) {
 }
 
 Routine DialogPortraits::LoadImage(size_t slot, std::string name) {
-  slots[slot]->object().DestroyChildren();
+  if (CharacterTachieController* shown = PortraitIn(&slots[slot]->object())) shown->object().Destroy();
   co_await resources->Load("Tachie/", name, &slots[slot]->object());
 }
 
@@ -71,8 +79,7 @@ Routine DialogPortraits::FadeIn(const DialogData* row) {
     if (parts.empty()) continue;
     if (parts.size() == 3) PlayStates(&slots[i]->object(), std::span(parts).subspan(1));
     const float seconds = cell::Number(parts[0]);
-    slots[i]->alpha = std::min(slots[i]->alpha, kFadeInFrom);
-    Fade(*slots[i], 1, seconds);
+    Fade(*slots[i], kFadeInFrom, 1, seconds);
     longest = std::max(longest, seconds);
   }
   co_await Seconds(longest);
@@ -83,7 +90,7 @@ Routine DialogPortraits::FadeOut(const DialogData* row) {
   for (size_t i = 0; i < slots.size(); ++i) {
     const std::string& time = cell::OfSlot(*row, i);
     if (cell::IsEmpty(time)) continue;
-    Fade(*slots[i], 0, cell::Number(time));
+    Fade(*slots[i], 1, 0, cell::Number(time));
     longest = std::max(longest, cell::Number(time));
   }
   co_await Seconds(longest);

@@ -58,9 +58,7 @@ Routine DialogScenery::LoadBackground(const DialogData* row) {
 
 Routine DialogScenery::FadeOutBackgrounds(const DialogData* row) {
   const float seconds = cell::Number(row->value0);
-  const std::vector<Object*> backgrounds = sprite_bg->Children();
-  // Those that are covered would show through the one on top.
-  for (Object* background : backgrounds) FadeImage(*background, 0, background == backgrounds.back() ? seconds : 0);
+  for (Object* background : sprite_bg->Children()) FadeImage(*background, 0, seconds);
   co_await Seconds(seconds);
 }
 

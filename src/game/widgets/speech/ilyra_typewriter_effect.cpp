@@ -5,7 +5,10 @@
 
 namespace ilyra {
 
-ILYRA_DECLARE(IlyraTypewriterEffect) { FIELD(preferredWidthMax); }
+ILYRA_DECLARE(IlyraTypewriterEffect) {
+  FIELD(preferredWidthMax);
+  FIELD(keepLayout);
+}
 
 void IlyraTypewriterEffect::Awake() { textComp = object().GetComponent<Text>(); }
 
@@ -13,8 +16,9 @@ void IlyraTypewriterEffect::StartEffect(Callback<> callback, int charsPerSecond)
   onFinishCallback = std::move(callback);
   currentLanguage = LocalizationManager::instance().CurrentLanguage;
   TextReveal::IsTooWide isTooWide;
-  if (currentLanguage == Language::English || currentLanguage == Language::Korean ||
-      currentLanguage == Language::Spanish) {
+  // A text laid out whole from the start wraps where it will end up, so no word can jump.
+  if (!keepLayout && (currentLanguage == Language::English || currentLanguage == Language::Korean ||
+                      currentLanguage == Language::Spanish)) {
     isTooWide = [this](const std::string& line) { return textComp->PreferredWidth(line) >= preferredWidthMax; };
   }
   reveal = TextReveal(textComp->text, std::move(isTooWide));
@@ -33,6 +37,7 @@ void IlyraTypewriterEffect::Update() {
   if (currentLanguage == Language::Korean && textComp->text.find(' ') != std::string::npos) {
     timeToNextChar -= 1.0 / static_cast<double>(DecodeUtf8(textComp->text).size());
   }
+  if (keepLayout && !reveal.IsComplete()) textComp->text += "<color=#00000000>" + reveal.Covered() + "</color>";
 }
 
 void IlyraTypewriterEffect::FinishEffect() {

@@ -21,6 +21,8 @@ class IlyraTypewriterEffect : public Component {
 
   Ref<Text> textComp;
   float preferredWidthMax = 620;
+  // The covered rest is laid out too, in a clear colour, so that a centred text doesn't move while it types.
+  bool keepLayout = false;
   bool isEnable = false;
 
  private:

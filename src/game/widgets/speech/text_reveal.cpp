@@ -60,4 +60,8 @@ std::string TextReveal::Shown() const {
 
 std::string TextReveal::Whole() const { return EncodeUtf8(fullText); }
 
+std::string TextReveal::Covered() const {
+  return EscapeMarkup(StripMarkup(EncodeUtf8(std::u32string_view(fullText).substr(currentOffset))));
+}
+
 }  // namespace ilyra

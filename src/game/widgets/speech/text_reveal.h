@@ -21,6 +21,8 @@ class TextReveal {
   std::string Shown() const;
   // With the line breaks inserted so far.
   std::string Whole() const;
+  // What is still covered, as plain text escaped for markup.
+  std::string Covered() const;
 
  private:
   void BreakBeforeWideWord(size_t stepStart);
