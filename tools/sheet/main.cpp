@@ -39,6 +39,11 @@ constexpr int kCaptionHeight = 64;
 constexpr int kGap = 24;
 constexpr Color kGround = palette::kInk;
 
+// The panels of the menu bar, which it opens and closes itself, by the button that does it.
+constexpr std::pair<std::string_view, std::string_view> kMenuPanels[] = {{"UI/ui_character", "btn_menu_character"},
+                                                                         {"UI/ui_partner", "btn_menu_partner"},
+                                                                         {"UI/ui_equip", "btn_menu_equip"}};
+
 struct Request {
   HeadlessOptions host;
   std::filesystem::path save, output;
@@ -66,22 +71,6 @@ bool NeedsParameters(const std::string& text) {
   static const std::regex kWithoutDefault(R"((^|\s)\w+(\s|$))");
   std::smatch match;
   return std::regex_search(text, match, kRootParams) && std::regex_search(match[1].str(), kWithoutDefault);
-}
-
-// The scenes as a player reaches them from the sample save: home, and then the battle that its gold button leads to.
-void ShootScenes(const Request& request, std::vector<Cell>& cells) {
-  HeadlessHost headless(request.host);
-  std::filesystem::copy_file(request.save, headless.dataFolder / "game.sav");
-  play::Transcript transcript;
-  Game game(headless.host(), /*seed=*/1);
-  play::Player player(headless, game.engine());
-  play::Driver driver(player, transcript, /*seed=*/1);
-  driver.Run(play::ParseScript("until ready \"btn_main_quest\" 30\nwait 3", "home"));
-  cells.push_back({"HomeTop", Shoot(headless, game.engine())});
-  driver.Run(
-      play::ParseScript("tap \"btn_return_battle\"\nuntil log \"State_ShowNextPhaseMob\" 40\nwait 1.5", "battle"));
-  cells.push_back({"Battle", Shoot(headless, game.engine())});
-  player.Quit();
 }
 
 // The first row of a table, or null when the table is not loaded or empty.
@@ -127,8 +116,72 @@ void GiveSample(IlyraUIBase& screen) {
   }
 }
 
-// Every screen under UI/ as the manager of screens opens it, and every other piece there in the middle of the canvas.
-void ShootScreens(const Request& request, std::vector<Cell>& cells) {
+// The files under UI/ that can be shown alone, by whether they are screens.
+std::vector<std::string> ShownFiles(HeadlessHost& headless, bool screens) {
+  std::vector<std::string> paths;
+  for (const std::string& path : headless.host().assets.List()) {
+    if (!path.starts_with("UI/")) continue;
+    if (std::ranges::find(kMenuPanels, path, &std::pair<std::string_view, std::string_view>::first) !=
+        std::end(kMenuPanels))
+      continue;
+    if (NeedsParameters(*headless.host().assets.Read(path).value().bytes)) continue;
+    const Asset asset = Assets::current().Get(path);
+    if (asset.prefab() && (asset.prefab()->root->GetComponent<IlyraUIBase>() != nullptr) == screens)
+      paths.push_back(path);
+  }
+  return paths;
+}
+
+// The game as a player reaches it from the sample save: the home scene, every screen opened over it by the manager of
+// screens, and then the battle that the gold button leads to.
+void ShootGame(const Request& request, std::vector<Cell>& cells) {
+  const LogListener warnings(PrintWarning);
+  HeadlessHost headless(request.host);
+  std::filesystem::copy_file(request.save, headless.dataFolder / "game.sav");
+  play::Transcript transcript;
+  Game game(headless.host(), /*seed=*/1);
+  Engine& engine = game.engine();
+  play::Player player(headless, engine);
+  play::Driver driver(player, transcript, /*seed=*/1);
+  driver.Run(play::ParseScript("until ready \"btn_main_quest\" 30\nwait 3", "home"));
+  cells.push_back({"HomeTop", Shoot(headless, engine)});
+
+  for (const auto& [path, button] : kMenuPanels) {
+    try {
+      driver.Run(play::ParseScript(fmt::format("tap \"{}\"\nwait 1.5", button), path));
+      cells.push_back({std::string(path.substr(3)), Shoot(headless, engine)});
+      driver.Run(play::ParseScript(fmt::format("tap \"{}\"\nwait 1", button), path));
+    } catch (const play::StepFailure& failure) {
+      fmt::print(stderr, "warning: {}\n", failure.what());
+    }
+  }
+
+  Object& owner = Object::Create("sheet");
+  UIManager& screens = UIManager::instance();
+  const size_t openAtHome = screens.UiDataList().size();
+  std::vector<Cell> opened;
+  for (const std::string& path : ShownFiles(headless, true)) {
+    screens.OpenUI<IlyraUIBase>(path,
+                                {&owner,
+                                 [](IlyraUIBase* screen) {
+                                   if (screen) GiveSample(*screen);
+                                 }},
+                                TransferEffect::NONE);
+    player.RunSeconds(1.5);
+    opened.push_back({path.substr(3), Shoot(headless, engine)});
+    while (screens.UiDataList().size() > openAtHome) screens.CloseCurrentUI({}, TransferEffect::NONE);
+    player.RunSeconds(0.3);
+  }
+
+  driver.Run(
+      play::ParseScript("tap \"btn_return_battle\"\nuntil log \"State_ShowNextPhaseMob\" 40\nwait 1.5", "battle"));
+  cells.push_back({"Battle", Shoot(headless, engine)});
+  player.Quit();
+  std::ranges::move(opened, std::back_inserter(cells));
+}
+
+// The other pieces under UI/ at twice their size, which is their own size on the sheet, in the middle of the canvas.
+void ShootPieces(const Request& request, std::vector<Cell>& cells) {
   const LogListener warnings(PrintWarning);
   HeadlessHost headless(request.host);
   Game game(headless.host(), /*seed=*/1, /*firstScene=*/"");
@@ -136,33 +189,12 @@ void ShootScreens(const Request& request, std::vector<Cell>& cells) {
   play::Player player(headless, engine);
   play::LoadTextsAndTables(player);
   EnsureCamera();
-  Object& owner = Object::Create("sheet");
-  UIManager& screens = UIManager::instance();
-
-  for (const std::string& path : headless.host().assets.List()) {
-    if (!path.starts_with("UI/")) continue;
-    if (NeedsParameters(*headless.host().assets.Read(path).value().bytes)) continue;
-    const Asset asset = Assets::current().Get(path);
-    if (!asset.prefab()) continue;
-    const std::string name = path.substr(3);
-    if (asset.prefab()->root->GetComponent<IlyraUIBase>()) {
-      screens.OpenUI<IlyraUIBase>(path,
-                                  {&owner,
-                                   [](IlyraUIBase* screen) {
-                                     if (screen) GiveSample(*screen);
-                                   }},
-                                  TransferEffect::NONE);
-      player.RunSeconds(1.5);
-      cells.push_back({name, Shoot(headless, engine)});
-      while (!screens.UiDataList().empty()) screens.CloseCurrentUI({}, TransferEffect::NONE);
-    } else {
-      // A piece is shown at twice its size, which is its own size on the sheet.
-      Object& piece = Show(path);
-      piece.scale = {kShrink, kShrink};
-      player.RunSeconds(0.5);
-      cells.push_back({name, Shoot(headless, engine)});
-      piece.Destroy();
-    }
+  for (const std::string& path : ShownFiles(headless, false)) {
+    Object& piece = Show(path);
+    piece.scale = {kShrink, kShrink};
+    player.RunSeconds(0.5);
+    cells.push_back({path.substr(3), Shoot(headless, engine)});
+    piece.Destroy();
     player.RunSeconds(0.2);
   }
 }
@@ -256,8 +288,8 @@ int main(int argc, char** argv) {
   try {
     contentFolders.insert(contentFolders.begin(), ilyra::GameContentFolder());
     std::vector<ilyra::Cell> cells;
-    ilyra::ShootScenes(request, cells);
-    ilyra::ShootScreens(request, cells);
+    ilyra::ShootGame(request, cells);
+    ilyra::ShootPieces(request, cells);
     ilyra::WritePages(request, cells);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
