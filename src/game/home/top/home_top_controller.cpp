@@ -79,7 +79,8 @@ Routine HomeTopController::StartCheckPlayerProgress() {
     co_await tutorials.StartTutorial(TUTORIAL_STATE::PLATINUM_TRIAL);
   }
 
-  while (homeTopUI->isClick) co_await NextFrame();
+  // The ranking button answers only once the home's tables are there.
+  while (homeTopUI->isClick || !homeTopUI->isLoadingComplete) co_await NextFrame();
   if (RankingManager::instance().isActive) homeTopUI->OnClickThalvenRealmBtn();
 }
 

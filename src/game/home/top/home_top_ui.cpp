@@ -393,7 +393,7 @@ Routine HomeTopUI::StartPlayDialog() {
   if (chosen->text == kSilentLine) {
     textCharaDialog->text.clear();
   } else {
-    textCharaDialog->text = L(chosen->text, true);
+    textCharaDialog->text = LocalizationManager::FormatString(chosen->text, true);
     textCharaDialogTemp->text = textCharaDialog->text;
   }
   textCharaDialogTemp->object().ArrangeNow();
