@@ -11,6 +11,7 @@
 #include "game/online/settings/settings_ui.h"
 #include "game/online/settings/settings_volume_ui.h"
 #include "game/services/ads/ads_manager.h"
+#include "game/services/developer/ui_handler.h"
 #include "game/services/ilyra_login_manager.h"
 #include "game/services/social/facebook_manager.h"
 #include "game/widgets/dialogs/inter_conect_ui.h"
@@ -232,6 +233,23 @@ TEST_F(SocialClient, StopsTheClockWhileItHidesTheGameAndHasOneCopy) {
   EXPECT_EQ(Time::timeScale(), 0);
   social.OnHideGame(true);
   EXPECT_EQ(Time::timeScale(), 1);
+}
+
+class DeveloperPanel : public OnlineTest {};
+
+TEST_F(DeveloperPanel, AsksForNoTokenWithoutAUserAndSignsInByItsFields) {
+  UIHandler& panel = *Spawn("<Object><UIHandler/></Object>").GetComponent<UIHandler>();
+  RunSeconds(1);
+  StartRoutine(panel.FBLogin());
+  RunSeconds(1);
+  EXPECT_THAT(panel.logText, HasSubstr("Not signed in, unable to get token."));
+  EXPECT_THAT(panel.logText, testing::Not(HasSubstr("FBLogin")));
+  panel.email = "dev@ilyra.test";
+  panel.password = "a long secret";
+  StartRoutine(panel.CreateUser());
+  RunSeconds(2);
+  EXPECT_THAT(panel.logText, HasSubstr("Signed in "));
+  EXPECT_THAT(panel.logText, testing::Not(HasSubstr("a long secret")));
 }
 
 class CloudRecord : public OnlineTest {};
