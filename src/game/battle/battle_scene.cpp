@@ -174,7 +174,9 @@ Routine BattleScene::StartBattleScene() {
 
   if constexpr (IlyraDefineAsset::BattleSceneDebugMode2) {
     Setup(0);
-  } else if constexpr (!IlyraDefineAsset::BattleSceneDebugMode) {
+  } else if constexpr (IlyraDefineAsset::BattleSceneDebugMode) {
+    state.showDebugUI = true;
+  } else {
     Setup(record.CurrentAreaID);
   }
 }

@@ -101,6 +101,8 @@ struct BattleState {
   bool forceSkillCri = false;
   bool isDodgeSuccess = false;
   bool enableLunkpaw = false;
+  // Set by a developer switch in place of entering the first area.
+  bool showDebugUI = false;
 
   // The partner on the field.
   Ref<PartnerAnimController> currentPartnerAnimController;

@@ -63,6 +63,8 @@ struct IlyraDefineAsset {
   static constexpr bool BattleSceneDebugMode = false;
   static constexpr bool BattleSceneDebugMode2 = false;
   static constexpr bool DialogDebugMode = false;
+  // Skips every story dialog of the battle.
+  static constexpr bool DialogIgnoreMode = false;
   static constexpr bool EffectDebugMode = false;
   static constexpr bool RealmDebugMode = false;
   static constexpr bool TutorialDebugMode = false;

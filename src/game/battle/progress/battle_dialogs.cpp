@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/battle/battle_scene.h"
+#include "game/data/ilyra_define_asset.h"
 #include "game/data/record/ilyra_player_data.h"
 #include "game/framework/resources/resource_manager.h"
 #include "game/framework/screens/ui_manager.h"
@@ -14,6 +15,10 @@ namespace ilyra {
 void BattleDialogs::OnClickEventTouch() { scene.state.isShowEventTouch = false; }
 
 Routine BattleDialogs::State_ShowDialog(bool beforeOrAfterDialog, bool isOPMode) {
+  if (IlyraDefineAsset::DialogIgnoreMode) {
+    Log::Warning("Ignore Dialog.");
+    co_return;
+  }
   BattleState& state = scene.state;
   const AreaData* area = state.CurrentArea();
   if (!area) co_return;
