@@ -385,7 +385,7 @@ void MenuUIv3::OnClickRealmBtn() {
 
 void MenuUIv3::OnClickJumptoBossBtn() {
   const bool canJump = IlyraPlayerData::instance().CanJumpToBossArea;
-  Log::Info("OnClickJumptoBossBtn: CanJumpToBossArea={}", canJump);
+  Log::Error("OnClickJumptoBossBtn: CanJumpToBossArea={}", canJump);
   if (!canJump) return;
   PlaySound(SOUNDFX_BTN_SOUND_CLICK);
   SendEvent(EventID::BattleJumpToBossArea);

@@ -156,9 +156,12 @@ void RealmUI::OnClickChallengeNow() {
 
 void RealmUI::OnClickChallageLater() {
   PlaySound(SOUNDFX_BTN_SOUND_CLICK);
-  StartRoutine(TutorialManager::instance().StartTutorial(TUTORIAL_STATE::REALM));
+  Later();
   Answer(false);
 }
+
+// The realm waits in the record until it fades; the tutorial says where.
+void RealmUI::Later() { StartRoutine(TutorialManager::instance().StartTutorial(TUTORIAL_STATE::REALM)); }
 
 // Both choices, and a realm that fades while it is shown, end here.
 void RealmUI::Answer(bool challenge) {
@@ -170,12 +173,13 @@ void RealmUI::Answer(bool challenge) {
   IlyraUIBase::OnClickCloseBtn();
 }
 
-// The close button or the back key: the battle must not wait for an answer that never comes.
+// The close button or the back key count as later: the battle must not wait for an answer that never comes.
 void RealmUI::OnDismissed() {
   if (!isAnswered) {
     isAnswered = true;
     filling.Kill();
     SendEvent(EventID::RealmUIClose, false, m_nowIdx);
+    Later();
   }
   IlyraUIBase::OnDismissed();
 }

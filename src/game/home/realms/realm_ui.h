@@ -35,6 +35,7 @@ class RealmUI : public IlyraUIBase {
   void OnClickChallengeNow();
   void OnClickChallageLater();
   void Answer(bool challenge);
+  void Later();
   void OnDismissed() override;
   void OnDotAnimationStart();
   void OnBossImgActive();
