@@ -99,6 +99,7 @@ ILYRA_DECLARE(MenuUIv3) {
   FIELD(textGetRewardViolet);
   FIELD(crystalPosAtMenu);
   FIELD(crystalPosAtManager);
+  FIELD(offlineRewardPosAtHome);
   FIELD(pathCharacterUI);
   FIELD(pathPartnerUI);
   FIELD(pathEquipUI);
@@ -168,6 +169,7 @@ void MenuUIv3::Start() {
 
   ShowLevel();
   if (IsHomeScene()) {
+    btnOfflineReward->object().position = offlineRewardPosAtHome;
     hometopAdsCooldown = StartRoutine(*this, StartHometopAdsCooldown());
     SetupSettingsAdsButton();
   }

@@ -156,6 +156,8 @@ class MenuUIv3 : public Component {
   // Where the SP counter sits inside the menu bar, and while it is shown over the screens.
   Vec2 crystalPosAtMenu{0, 339};
   Vec2 crystalPosAtManager{0, 490};
+  // The home screen has its own things where the battle has the offline-reward button; at home it moves here.
+  Vec2 offlineRewardPosAtHome;
   // The panels' prepared objects.
   std::string pathCharacterUI = "UI/ui_character";
   std::string pathPartnerUI = "UI/ui_partner";
