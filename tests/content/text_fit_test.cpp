@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <regex>
+#include <utility>
 
 #include "game/framework/localization/localized_widgets.h"
 #include "game/framework/tables/localization_table.h"
@@ -13,6 +14,18 @@
 
 namespace ilyra {
 namespace {
+
+// Best fit may shrink a text, but not below what a player can read on a phone.
+constexpr float kSmallestReadable = 22;
+
+// Whether the text fits only at a size below that. Its own size may be smaller, as a caption's is.
+bool ShrinksTooFar(Text& text) {
+  if (!text.bestFit || text.fontSize < kSmallestReadable || text.minFontSize >= kSmallestReadable) return false;
+  const float smallest = std::exchange(text.minFontSize, kSmallestReadable);
+  const bool overflows = text.IsOverflowing();
+  text.minFontSize = smallest;
+  return overflows;
+}
 
 constexpr std::pair<Language, std::string_view> kLanguages[] = {
     {Language::English, "en_US"}, {Language::Spanish, "es_ES"},    {Language::Japanese, "ja_JP"},
@@ -78,8 +91,8 @@ class TextFit : public GameTest {
     std::map<std::string_view, int> overflowing;
   };
 
-  // Every prepared object of the content, laid out in each language.
-  Findings Measure() {
+  // Every prepared object of the content whose path starts so, laid out in each language.
+  Findings Measure(std::string_view prefix = {}) {
     struct Screen {
       std::string file;
       Object* root;
@@ -88,6 +101,7 @@ class TextFit : public GameTest {
     std::vector<Screen> screens;
     std::vector<Asset> loaded;
     for (const std::string& path : host().assets.List()) {
+      if (!path.starts_with(prefix)) continue;
       const AssetFile file = host().assets.Read(path).value();
       if (NeedsParameters(*file.bytes) || file.bytes->find("<Fragment") != std::string::npos) continue;
       const Asset& asset = loaded.emplace_back(Assets::current().Get(path));
@@ -105,11 +119,17 @@ class TextFit : public GameTest {
         ArrangeAll(*screen.root);
         for (const Shown& shown : screen.texts) {
           ++findings.measured;
-          const Text& text = *shown.widget;
+          Text& text = *shown.widget;
           const std::string where =
               fmt::format("{}: {}: {} in {}", screen.file, PathOf(text.object(), *screen.root), shown.id, locale);
           if (text.HasMissingGlyph()) findings.misfits.push_back(where + " has a character that no font can draw");
-          if (!text.IsOverflowing()) continue;
+          if (!text.IsOverflowing()) {
+            if (ShrinksTooFar(text)) {
+              ++overflowing;
+              findings.misfits.push_back(fmt::format("{} fits only below {} px", where, kSmallestReadable));
+            }
+            continue;
+          }
           ++overflowing;
           const Vec2 room = text.object().rect().size(), needed = text.TextBox().size();
           findings.misfits.push_back(fmt::format("{} needs {:.0f} x {:.0f} in a box of {:.0f} x {:.0f}", where,
@@ -125,25 +145,25 @@ class TextFit : public GameTest {
 
 TEST_F(TextFit, EveryTextOfTheContentFitsItsBoxAndHasItsGlyphsInEveryLanguage) {
   const Findings findings = Measure();
-  for (const auto& [locale, count] : findings.overflowing) fmt::print("{}: {} overflowing\n", locale, count);
+  for (const auto& [locale, count] : findings.overflowing)
+    fmt::print("{}: {} texts too large for their boxes\n", locale, count);
   fmt::print("{} texts measured\n", findings.measured);
   EXPECT_GT(findings.measured, 1000);
   EXPECT_TRUE(findings.misfits.empty()) << fmt::format("{}", fmt::join(findings.misfits, "\n"));
 }
 
-// A sentence on a button, a word on one of the same size, and a label with a character of no script.
+// A sentence in a small box, a word in one of the same size, a word that fits only when it shrinks to 12 px, and a
+// label with a character of no script.
 TEST_F(TextFit, ReportsWhereAndByHowMuch) {
   AddFile("UI/tight.xml", R"(<Object name="tight" size="400 400">
     <Object name="long" use="Widgets/label" size="120 48" label="SETTINGSUI_LOGIN_DESC"/>
     <Object name="short" use="Widgets/label" size="120 48" label="COMMON_MSG_YES"/>
+    <Object name="squeezed" size="60 40"><LocalizationText localizationID="COMMON_MSG_CANCEL" fontSize="28" minFontSize="12"/></Object>
     <Object name="note" size="400 100"><LocalizationText localizationID="NOTE_)"
                           "\u0378"
                           R"("/></Object>
   </Object>)");
-  const Findings findings = Measure();
-  std::vector<std::string> tight;
-  std::ranges::copy_if(findings.misfits, std::back_inserter(tight),
-                       [](const std::string& line) { return line.starts_with("UI/tight.xml"); });
+  const std::vector<std::string> tight = Measure("UI/tight").misfits;
   for (const std::string_view locale : {"en_US", "es_ES", "ja_JP", "ko_KR", "zh_CN", "zh_TW"}) {
     EXPECT_THAT(
         tight,
@@ -154,8 +174,13 @@ TEST_F(TextFit, ReportsWhereAndByHowMuch) {
                 testing::Contains(fmt::format(
                     "UI/tight.xml: tight/note: NOTE_\u0378 in {} has a character that no font can draw", locale)));
   }
+  EXPECT_THAT(tight,
+              testing::Contains("UI/tight.xml: tight/squeezed: COMMON_MSG_CANCEL in en_US fits only below 22 px"));
   EXPECT_THAT(tight, testing::Not(testing::Contains(testing::HasSubstr("COMMON_MSG_YES"))));
-  EXPECT_EQ(tight.size(), 12u) << fmt::format("{}", fmt::join(tight, "\n"));
+  EXPECT_EQ(
+      std::ranges::count_if(tight, [](const std::string& line) { return line.find("squeezed") == std::string::npos; }),
+      12)
+      << fmt::format("{}", fmt::join(tight, "\n"));
 }
 
 // Texts that code puts on screen are not named by the content, so every row is drawn in its own language's fonts.
