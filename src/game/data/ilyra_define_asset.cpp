@@ -104,8 +104,9 @@ IlyraDefineAsset IlyraDefineAsset::Parse(std::string_view text) {
   reader.Read("Tutiroal_Attack_AreaID", asset.Tutiroal_Attack_AreaID);
   reader.Read("Tutiroal_Realm_AreaID", asset.Tutiroal_Realm_AreaID);
   reader.Read("Tutiroal_FreeSkolm_AreaID", asset.Tutiroal_FreeSkolm_AreaID);
+  // A coin rule below 1 chimes for every coin (the coin reads it as 1).
+  reader.Read("spSoundCounterMod", asset.spSoundCounterMod);
   // The game divides by these.
-  reader.Read("spSoundCounterMod", asset.spSoundCounterMod, /*least=*/1);
   reader.Read("fairyDropSpNum", asset.fairyDropSpNum, /*least=*/1);
   reader.Read("bpMax", asset.bpMax, /*least=*/1);
   reader.Read("bpRecoverTime", asset.bpRecoverTime, /*least=*/1);

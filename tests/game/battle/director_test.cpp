@@ -123,6 +123,17 @@ TEST_F(Director, AnAreaWhoseMobModelDoesNotLoadSendsThePlayerHome) {
   })) << testing::PrintToString(errors);
 }
 
+TEST_F(Director, ACoinSoundRuleBelowOneChimesForEveryCoin) {
+  AddFile("IlyraDefineAsset.json", R"({"spSoundCounterMod": 0})");
+  BattleScene& scene = EnterBattle();
+  const int coins = scene.state.currentBattleMobData->sp_num;
+  ASSERT_GT(coins, 0);
+  ForgetAsked();
+  const auto chimes = [this] { return std::ranges::count(Asked("sound "), std::string("sound get_sp")); };
+  ASSERT_TRUE(TapUntil(
+      scene, [&] { return chimes() >= coins; }, 30));
+}
+
 TEST_F(Director, TheAdsChestCountdownLeftWhenTheBattleEndsIsKeptForTheNextOne) {
   BattleScene& scene = EnterBattle();
   scene.state.routineStartCountdownAdsChest.Kill();
