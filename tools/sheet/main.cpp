@@ -39,10 +39,21 @@ constexpr int kCaptionHeight = 64;
 constexpr int kGap = 24;
 constexpr Color kGround = palette::kInk;
 
-// The panels of the menu bar, which it opens and closes itself, by the button that does it.
-constexpr std::pair<std::string_view, std::string_view> kMenuPanels[] = {{"UI/ui_character", "btn_menu_character"},
-                                                                         {"UI/ui_partner", "btn_menu_partner"},
-                                                                         {"UI/ui_equip", "btn_menu_equip"}};
+// The screens that need what their button gives them, by that button: the menu bar's panels, which their buttons also
+// close, and the home screen's destinations.
+struct OpenedByButton {
+  std::string_view path, button;
+  bool togglesIt;
+};
+constexpr OpenedByButton kOpenedByButton[] = {{"UI/ui_character", "btn_menu_character", true},
+                                              {"UI/ui_partner", "btn_menu_partner", true},
+                                              {"UI/ui_equip", "btn_menu_equip", true},
+                                              {"UI/ui_mainStory", "btn_main_quest", false},
+                                              {"UI/ui_field_of_god", "btn_field_of_god", false},
+                                              {"UI/ui_index_set", "btn_look", false},
+                                              {"UI/ui_trade", "btn_trade", false},
+                                              {"UI/ui_story_review", "btn_review_story", false},
+                                              {"UI/ui_rankingTop", "btn_ranking", false}};
 
 struct Request {
   HeadlessOptions host;
@@ -121,9 +132,7 @@ std::vector<std::string> ShownFiles(HeadlessHost& headless, bool screens) {
   std::vector<std::string> paths;
   for (const std::string& path : headless.host().assets.List()) {
     if (!path.starts_with("UI/")) continue;
-    if (std::ranges::find(kMenuPanels, path, &std::pair<std::string_view, std::string_view>::first) !=
-        std::end(kMenuPanels))
-      continue;
+    if (std::ranges::find(kOpenedByButton, path, &OpenedByButton::path) != std::end(kOpenedByButton)) continue;
     if (NeedsParameters(*headless.host().assets.Read(path).value().bytes)) continue;
     const Asset asset = Assets::current().Get(path);
     if (asset.prefab() && (asset.prefab()->root->GetComponent<IlyraUIBase>() != nullptr) == screens)
@@ -146,19 +155,20 @@ void ShootGame(const Request& request, std::vector<Cell>& cells) {
   driver.Run(play::ParseScript("until ready \"btn_main_quest\" 30\nwait 3", "home"));
   cells.push_back({"HomeTop", Shoot(headless, engine)});
 
-  for (const auto& [path, button] : kMenuPanels) {
+  UIManager& screens = UIManager::instance();
+  const size_t openAtHome = screens.UiDataList().size();
+  for (const auto& [path, button, togglesIt] : kOpenedByButton) {
     try {
       driver.Run(play::ParseScript(fmt::format("tap \"{}\"\nwait 1.5", button), path));
       cells.push_back({std::string(path.substr(3)), Shoot(headless, engine)});
-      driver.Run(play::ParseScript(fmt::format("tap \"{}\"\nwait 1", button), path));
+      driver.Run(play::ParseScript(togglesIt ? fmt::format("tap \"{}\"\nwait 1", button) : "back\nwait 1", path));
     } catch (const play::StepFailure& failure) {
       fmt::print(stderr, "warning: {}\n", failure.what());
     }
+    while (screens.UiDataList().size() > openAtHome) screens.CloseCurrentUI({}, TransferEffect::NONE);
   }
 
   Object& owner = Object::Create("sheet");
-  UIManager& screens = UIManager::instance();
-  const size_t openAtHome = screens.UiDataList().size();
   std::vector<Cell> opened;
   for (const std::string& path : ShownFiles(headless, true)) {
     screens.OpenUI<IlyraUIBase>(path,
