@@ -14,6 +14,14 @@ inline SDL_Rect FitInto(PixelSize output, Vec2 content) {
   return {(output.x - width) / 2, (output.y - height) / 2, width, height};
 }
 
+// The smallest rectangle with the proportions of `content` that covers `output`, centred on it.
+inline SDL_Rect FillWith(PixelSize output, Vec2 content) {
+  const float scale = std::max(static_cast<float>(output.x) / content.x, static_cast<float>(output.y) / content.y);
+  const int width = std::max(1, static_cast<int>(std::lround(content.x * scale)));
+  const int height = std::max(1, static_cast<int>(std::lround(content.y * scale)));
+  return {(output.x - width) / 2, (output.y - height) / 2, width, height};
+}
+
 // Where the canvas lies in a window of some size, whose origin is its top left corner with y down.
 class Letterbox {
  public:

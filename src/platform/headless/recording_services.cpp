@@ -4,7 +4,7 @@
 
 namespace ilyra {
 
-void RecordingVideo::PlayFullScreen(const AssetFile& movie) {
+void RecordingVideo::PlayFullScreen(const AssetFile& movie, const MovieFraming& /*framing*/) {
   recorder.Record("movie {}", std::filesystem::path(movie.name).stem().string());
 }
 

@@ -14,7 +14,7 @@ class RecordingVideo : public Video {
  public:
   explicit RecordingVideo(HostRecorder& recorder) : recorder(recorder) {}
 
-  void PlayFullScreen(const AssetFile& movie) override;
+  void PlayFullScreen(const AssetFile& movie, const MovieFraming& framing) override;
 
  private:
   HostRecorder& recorder;

@@ -52,7 +52,7 @@ TEST(MovieScreen, ShowsAMovieLetterboxedToItsEndAndSkipsABrokenOne) {
   const SdlRenderer renderer(SDL_CreateSoftwareRenderer(surface.get()));
   MovieScreen movie(renderer.get());
 
-  movie.PlayFullScreen(Fixture("red_second.mp4"));
+  movie.PlayFullScreen(Fixture("red_second.mp4"), {});
   movie.Advance(0.05);
   movie.Draw(screen.size);
   SDL_RenderFlush(renderer.get());
@@ -62,7 +62,16 @@ TEST(MovieScreen, ShowsAMovieLetterboxedToItsEndAndSkipsABrokenOne) {
   for (; movie.IsPlaying() && steps < 100; ++steps) movie.Advance(0.05);
   EXPECT_NEAR(steps, 20, 2);
 
-  movie.PlayFullScreen(Fixture("red_second.mp4", 200));
+  // Framed by another colour, and then covering the window.
+  for (const MovieScaling scaling : {MovieScaling::AspectFit, MovieScaling::AspectFill}) {
+    movie.PlayFullScreen(Fixture("red_second.mp4"), {.bgColor = Color::FromRgb(0x0000FF), .scaling = scaling});
+    movie.Advance(0.05);
+    movie.Draw(screen.size);
+    SDL_RenderFlush(renderer.get());
+    EXPECT_EQ(screen.At(16, 10) & 0xF0F0F0, scaling == MovieScaling::AspectFit ? 0x0000F0u : 0xF00000u);
+  }
+
+  movie.PlayFullScreen(Fixture("red_second.mp4", 200), {});
   EXPECT_FALSE(movie.IsPlaying());
   EXPECT_TRUE(log.TakeError("red_second.mp4"));
 }

@@ -22,7 +22,11 @@ std::string ResourcePath(std::string_view file) {
 
 }  // namespace
 
-ILYRA_DECLARE(MoviePlayer) { FIELD(streamingAssetsVideoPath); }
+ILYRA_DECLARE(MoviePlayer) {
+  FIELD(streamingAssetsVideoPath);
+  FIELD(bgColor);
+  FIELD(fullScreenMovieScalingMode);
+}
 
 void MoviePlayer::Start() { events.Add(EventID::PlayOpeningMovie, this, &MoviePlayer::OnPlayOpeningMovie); }
 
@@ -30,7 +34,7 @@ void MoviePlayer::OnPlayOpeningMovie() {
   const std::string path = ResourcePath(streamingAssetsVideoPath);
   const FileRef movie = Assets::current().Get(path).file();
   if (!movie) return Log::Error("{} is skipped, as there is no such movie", streamingAssetsVideoPath);
-  host().video.PlayFullScreen(*movie);
+  host().video.PlayFullScreen(*movie, {.bgColor = bgColor, .scaling = fullScreenMovieScalingMode});
 }
 
 ILYRA_DECLARE(MoviePlayerUI) { FIELD(movieScreenOrientation); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/host/device.h"
+#include "engine/host/video.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/screens/ilyra_ui_base.h"
 
@@ -16,6 +17,8 @@ class MoviePlayer : public Component {
   void OnPlayOpeningMovie();
 
   std::string streamingAssetsVideoPath = "/Video/Thalven_Determination_1minver.mp4";
+  Color bgColor = palette::kBlack;
+  MovieScaling fullScreenMovieScalingMode = MovieScaling::AspectFit;
   EventSubscriptions events;
 };
 

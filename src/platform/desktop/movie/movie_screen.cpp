@@ -2,8 +2,10 @@
 
 #include <dlfcn.h>
 
+#include <cmath>
 #include <utility>
 
+#include "engine/core/geometry.h"
 #include "engine/core/log.h"
 #include "platform/common/locations.h"
 #include "platform/graphics/letterbox.h"
@@ -29,8 +31,9 @@ std::unique_ptr<MovieDecoder> OpenDecoder(const AssetFile& movie) {
 
 }  // namespace
 
-void MovieScreen::PlayFullScreen(const AssetFile& movie) {
+void MovieScreen::PlayFullScreen(const AssetFile& movie, const MovieFraming& newFraming) {
   Stop();
+  framing = newFraming;
   decoder = OpenDecoder(movie);
   if (!decoder) return;
   file = movie.bytes;
@@ -54,10 +57,13 @@ void MovieScreen::Advance(double seconds) {
 }
 
 void MovieScreen::Draw(PixelSize output) {
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  const auto channel = [](float value) { return static_cast<Uint8>(std::lround(Clamp01(value) * 255)); };
+  SDL_SetRenderDrawColor(renderer, channel(framing.bgColor.r), channel(framing.bgColor.g), channel(framing.bgColor.b),
+                         SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer);
   if (!texture) return;
-  const SDL_Rect area = FitInto(output, textureSize);
+  const SDL_Rect area =
+      framing.scaling == MovieScaling::AspectFill ? FillWith(output, textureSize) : FitInto(output, textureSize);
   SDL_RenderCopy(renderer, texture.get(), nullptr, &area);
 }
 

@@ -14,7 +14,7 @@ class MovieScreen : public Video {
   explicit MovieScreen(SDL_Renderer* renderer) : renderer(renderer) {}
   ~MovieScreen() override { Stop(); }
 
-  void PlayFullScreen(const AssetFile& movie) override;
+  void PlayFullScreen(const AssetFile& movie, const MovieFraming& framing) override;
 
   bool IsPlaying() const { return decoder != nullptr; }
   void Advance(double seconds);
@@ -27,6 +27,7 @@ class MovieScreen : public Video {
   void Show(const Bitmap& picture);
 
   SDL_Renderer* renderer;
+  MovieFraming framing;
   SharedBytes file;
   std::unique_ptr<MovieDecoder> decoder;
   bool isAllRead = false;
