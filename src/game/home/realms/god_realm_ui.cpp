@@ -82,7 +82,7 @@ Routine GodRealmUI::StartFill() {
   const GodRealmData& data = *godRealmData;
   if (textTitle) textTitle->text = data.title;
   bossName->text = data.name;
-  spAmount->text = GroupDigits(data.sp);
+  spAmount->text = std::to_string(data.sp);
   bpCost->text = Format(TEXT_COST, data.bpCost);
   const size_t rank = static_cast<size_t>(std::clamp(data.star, 1, 5) - 1);
   aura->picture = auras[rank];

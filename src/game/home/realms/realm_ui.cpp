@@ -90,7 +90,7 @@ Routine RealmUI::StartFill() {
   realmName->text = realm.realmName;
   textDisappear->text = GetLeaveTime(currentUnixTime);
   bossName->text = realm.bossName;
-  spAmount->text = GroupDigits(realm.sp);
+  spAmount->text = std::to_string(realm.sp);
   aura->picture = auras.at(static_cast<size_t>(std::clamp(realm.star, 1, 5) - 1));
   for (size_t i = 0; i < stars.size(); ++i) stars[i]->SetActive(static_cast<int>(i) < realm.star);
   if (bossObject) bossObject->Destroy();
