@@ -190,7 +190,7 @@ void ShootGame(const Request& request, std::vector<Cell>& cells) {
   std::ranges::move(opened, std::back_inserter(cells));
 }
 
-// The other pieces under UI/ at twice their size, which is their own size on the sheet, in the middle of the canvas.
+// The other pieces under UI/, each alone on the canvas.
 void ShootPieces(const Request& request, std::vector<Cell>& cells) {
   const LogListener warnings(PrintWarning);
   HeadlessHost headless(request.host);
@@ -201,8 +201,15 @@ void ShootPieces(const Request& request, std::vector<Cell>& cells) {
   EnsureCamera();
   for (const std::string& path : ShownFiles(headless, false)) {
     Object& piece = Show(path);
-    piece.scale = {kShrink, kShrink};
     player.RunSeconds(0.5);
+    // What is small is shown at twice its size, which is its own size on the sheet.
+    DrawList drawn;
+    engine.Draw(drawn);
+    if (const Vec2 size = RegionAround({&drawn, 1}).size();
+        size.x * kShrink <= kCanvasSize.x && size.y * kShrink <= kCanvasSize.y) {
+      piece.scale = {kShrink, kShrink};
+      player.RunSeconds(0.1);
+    }
     cells.push_back({path.substr(3), Shoot(headless, engine)});
     piece.Destroy();
     player.RunSeconds(0.2);
