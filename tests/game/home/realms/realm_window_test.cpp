@@ -68,5 +68,11 @@ TEST_F(RealmWindow, ClosingWithoutAChoiceCountsAsLater) {
   }
 }
 
+// The flash that announces a find plays to its end whatever the back key says, and then goes by itself.
+TEST_F(RealmWindow, TheFoundFlashIgnoresTheBackKey) {
+  UIManager::instance().OpenUI<RealmTouchUI>("UI/ui_realmTouch", {&*answers, [](RealmTouchUI*) {}});
+  Play("until \"ui_realmTouch\" 2\nwait 0.2\nback\nwait 0.2\nexpect \"ui_realmTouch\"\nuntil no \"ui_realmTouch\" 10");
+}
+
 }  // namespace
 }  // namespace ilyra
