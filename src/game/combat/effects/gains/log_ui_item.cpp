@@ -31,6 +31,7 @@ void LogUIItem::Setup(ObjectPoolData& entry, const EventArgs& args) {
   const auto type = args.Get<LogUIItemType>(0);
   switch (type) {
     case LogUIItemType::SP:
+      // The coin that the SP counter shows; the crystal picture is the Violet's.
       return Show(LFormat(LOGUI_MSG_EXP_SP, args.Get<int64_t>(1)), "ItemIcon/sp");
     case LogUIItemType::ITEM:
       return Show(LFormat(LOGUI_MSG_ITEM, text(1), args.Get<int64_t>(2)), "ItemIcon/" + text(3));
