@@ -210,6 +210,22 @@ TEST_F(DialogPlayer, APortraitFadesAsAWholeAndItsAnimatedLayersStartAgainFromWhi
   EXPECT_EQ(slot.alpha, 1);
 }
 
+TEST_F(DialogPlayer, EveryBackgroundFadesOutTogether) {
+  StartWithoutScene();
+  AddFile("Table/dialog.json", DialogTableOf({{"x",
+                                               {{"LOAD_BG", {"bg_forest", "0"}},
+                                                {"LOAD_BG", {"bg_frost", "0"}},
+                                                {"FADEOUT_BG", {"1"}},
+                                                {"WAIT_SECOND", {"5"}}}}}));
+  Begin("x");
+  RunSeconds(0.5);
+  for (const char* name : {"bg_forest", "bg_frost"}) {
+    EXPECT_NEAR(Find(name).GetComponent<CanvasGroup>()->alpha, 0.5f, 0.15f) << name;
+  }
+  RunSeconds(0.7);
+  EXPECT_TRUE(IsOnRow(4));
+}
+
 TEST_F(DialogPlayer, TheLogListsWhatWasSaidUpToNowWithTheCurrentLineMarked) {
   AddFile("Table/dialog.json", DialogTableOf({{"x",
                                                {{"SHOW_TEXT", {}, "Pim", "One."},
