@@ -187,6 +187,17 @@ TEST_F(BossTest, ABossTakesItsScreensWithItEvenThoseStillLoading) {
   }
 }
 
+TEST_F(BossTest, ABossDestroyedUnderItsOpenBannerTakesTheBannerWithIt) {
+  for (const char* model : {"boss_oldshell", "boss_mantis", "boss_forgeram"}) {
+    BattleMobData& boss = Enter(model);
+    boss.CalculateDamage(400);
+    RunUntilBanner();
+    boss.object().Destroy();
+    RunSeconds(0.5);
+    EXPECT_FALSE(HasBanner()) << model;
+  }
+}
+
 }  // namespace
 
 }  // namespace ilyra
