@@ -78,6 +78,10 @@ bool BattleScene::TryStartShowMobDie(BattleMobDieType dieType) {
     Log::Error("TryStartShowMobDie: the kill sequence is running already");
     return false;
   }
+  if (state.isLeavingMob) {
+    Log::Info("TryStartShowMobDie: the mob was left behind by a retire");
+    return false;
+  }
   state.isShowMobDie = true;
   StartRoutine(killSequence.State_ShowMobDie(dieType));
   return true;

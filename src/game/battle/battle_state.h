@@ -51,6 +51,8 @@ struct BattleState {
   bool isShowNextPhaseMob = false;
   bool isFairyAttackMob = false;
   bool isShowMobDie = false;
+  // A retire has left the current mob behind: until it is removed, its death starts no kill sequence.
+  bool isLeavingMob = false;
   bool isPause = false;
   bool isShowEventTouch = false;
   bool isShowingQuestClear = false;

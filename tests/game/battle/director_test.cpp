@@ -236,6 +236,25 @@ TEST_F(BossFight, TheMenuRetireStopsAttacksAtOnceAndTheBossIsNotCountedAsKilled)
   EXPECT_EQ(scene.state.areaTable->Find(5)->currentWaveCount, 0);
 }
 
+TEST_F(BossFight, AFatalTapStillInFlightWhenTheMenuRetiresStartsNoKill) {
+  BattleScene& scene = EnterBattle();
+  scene.state.currentBattleMobData->currentHp = 1;
+  scene.OnClickTapAttack();
+  ASSERT_TRUE(scene.state.isTapAttackMob);
+  ASSERT_TRUE(scene.state.currentBattleMobData->IsDead());
+  SendEvent(EventID::MenuUiClickRetireBossBtn);
+
+  bool killStarted = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        killStarted |= scene.state.isShowMobDie;
+        return scene.state.currentAreaID == 4 && scene.state.canAttackMob;
+      },
+      30));
+  EXPECT_FALSE(killStarted);
+  EXPECT_EQ(scene.state.areaTable->Find(5)->currentWaveCount, 0);
+}
+
 TEST_F(BossFight, TheDefeatScreenIgnoresTheBackKeyAndARetireFallsBackOneArea) {
   BattleScene& scene = EnterBattle();
   scene.heroine().battleHP = 1;

@@ -59,6 +59,8 @@ void DefeatAndRetire::OnBattleContinueBoss() {
 }
 
 void DefeatAndRetire::LeaveBossFight() {
+  // A blow already on its way may still finish the mob; its kill must not count for the area she falls back to.
+  scene.state.isLeavingMob = true;
   SendEvent(EventID::MenuUiEnableRetireBossBtn, false);
   SendEvent(EventID::OnEnableRealmBtn, true);
   SendEvent(EventID::BattleCharacterDie);

@@ -136,6 +136,7 @@ void MobSpawner::DestroyCurrentBattleMob() {
     }
   }
   state.currentBattleMobData = nullptr;
+  state.isLeavingMob = false;
 }
 
 }  // namespace ilyra
