@@ -4,6 +4,7 @@
 
 #include "engine/host/host.h"
 #include "game/battle/battle_scene.h"
+#include "game/battle/realms/realm_finder.h"
 #include "game/battle/screens/ilyra_skill_cutin_ui.h"
 #include "game/data/record/ilyra_player_data.h"
 #include "game/framework/scenes/scene_manager.h"
@@ -97,6 +98,34 @@ TEST_F(Director, ASecondBlowWhoseMobIsGoneFallsOnNothingAndTheTapEnds) {
   RunSeconds(0.5);
   EXPECT_FALSE(scene.state.isTapAttackMob);
   EXPECT_FALSE(scene.state.isShowMobDie);
+}
+
+TEST_F(Director, AFairyBlowThatLandsNowhereLetsHerBeTappedAgain) {
+  BattleScene& scene = EnterBattle();
+  scene.state.isShowNextPhaseMob = true;
+  scene.state.isFairyAttackMob = true;
+  SendEvent(EventID::BattleFairyAttack, 1.0f, true);
+  EXPECT_FALSE(scene.state.isFairyAttackMob) << "during a spawn";
+  scene.state.isShowNextPhaseMob = false;
+
+  scene.spawner.DestroyCurrentBattleMob();
+  scene.state.isFairyAttackMob = true;
+  SendEvent(EventID::BattleFairyAttack, 1.0f, true);
+  EXPECT_FALSE(scene.state.isFairyAttackMob) << "with no mob";
+}
+
+TEST_F(Director, ARealmWhoseAreaIsMissingLeavesTheFightGoingOn) {
+  BattleScene& scene = EnterBattle();
+  ASSERT_TRUE(scene.state.realmFinder);
+  scene.state.realmFinder->isChallenge = true;
+  scene.state.realmFinder->selectRealmAreaId = 99999;
+  scene.state.isPause = true;
+  SendEvent(EventID::BattleJumpToRealmArea);
+  RunSeconds(0.2);
+  EXPECT_TRUE(log.TakeError("Can't find Select Realm ID :99999"));
+  EXPECT_TRUE(scene.state.canAttackMob);
+  EXPECT_FALSE(scene.state.isPause);
+  EXPECT_EQ(scene.state.currentAreaID, 1);
 }
 
 TEST_F(Director, OnlyOneSpawnAndOneKillSequenceRunAtATime) {
