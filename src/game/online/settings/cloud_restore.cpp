@@ -7,6 +7,7 @@
 #include "game/framework/localization/localization_manager.h"
 #include "game/online/date_text.h"
 #include "game/services/ilyra_login_manager.h"
+#include "game/widgets/dialogs/dialogs.h"
 
 namespace ilyra {
 
@@ -24,6 +25,17 @@ bool IsInLoadCooldown(const PlayerRecord& cloud, Ticks now) {
   if (totalHours >= 24) return false;
   Log::Info("進行雲端讀檔後24小時內無法再次讀檔: TotalHours={}", totalHours);
   return true;
+}
+
+std::optional<PlayerRecord> RestorableCloudRecord(std::string_view text) {
+  std::optional<PlayerRecord> cloud = ParseCloudRecord(text);
+  if (!cloud) {
+    OpenInfoDialog({.title = L("SETTINGSUI_LOAD_FAILED")});
+  } else if (IsInLoadCooldown(*cloud, host().clock.UtcNow())) {
+    OpenInfoDialog({.title = L("SETTINGSUI_LOAD_COOLDOWN_TITLE"), .desc = LoadCooldownText(*cloud)});
+    cloud.reset();
+  }
+  return cloud;
 }
 
 std::string LoadCooldownText(const PlayerRecord& cloud) {

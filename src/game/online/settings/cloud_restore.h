@@ -23,6 +23,10 @@ bool IsInLoadCooldown(const PlayerRecord& cloud, Ticks now);
 // The message that names when the next restore is allowed, in the device's time.
 std::string LoadCooldownText(const PlayerRecord& cloud);
 
+// The cloud's copy, if it may be restored now. Otherwise nothing, after a message that says why: the copy can't be
+// read, or the last restore is less than a day ago.
+std::optional<PlayerRecord> RestorableCloudRecord(std::string_view text);
+
 // Stamps the cloud's copy with this restore, writes it as the save and quits. False, after a log line, when that has
 // failed; the local save is then as it was.
 Task<bool> RestoreFromCloud(PlayerRecord cloud);

@@ -109,15 +109,8 @@ void SettingsSaveUI::OnLoadResult(bool isSuccess, const std::string& text) {
     OpenInfoDialog({.title = L(text.empty() ? "SETTINGSUI_LOAD_NOSAVE" : "SETTINGSUI_LOAD_FAILED")});
     return interConectUI.Close();
   }
-  std::optional<PlayerRecord> cloud = ParseCloudRecord(text);
-  if (!cloud) {
-    OpenInfoDialog({.title = L("SETTINGSUI_LOAD_FAILED")});
-    return interConectUI.Close();
-  }
-  if (IsInLoadCooldown(*cloud, host().clock.UtcNow())) {
-    OpenInfoDialog({.title = L("SETTINGSUI_LOAD_COOLDOWN_TITLE"), .desc = LoadCooldownText(*cloud)});
-    return interConectUI.Close();
-  }
+  std::optional<PlayerRecord> cloud = RestorableCloudRecord(text);
+  if (!cloud) return interConectUI.Close();
   StartRoutine(Restore(std::move(*cloud)));
 }
 

@@ -271,15 +271,8 @@ Routine SettingsUI::LoadAfterLogin() {
 // After a sign-in, the cloud's copy is offered only when its heroine is further ahead.
 void SettingsUI::OnLoadResult(bool isSuccess, const std::string& text) {
   if (!isSuccess) return interConectUI.Close();
-  std::optional<PlayerRecord> cloud = ParseCloudRecord(text);
-  if (!cloud) {
-    OpenInfoDialog({.title = L("SETTINGSUI_LOAD_FAILED")});
-    return interConectUI.Close();
-  }
-  if (IsInLoadCooldown(*cloud, host().clock.UtcNow())) {
-    OpenInfoDialog({.title = L("SETTINGSUI_LOAD_COOLDOWN_TITLE"), .desc = LoadCooldownText(*cloud)});
-    return interConectUI.Close();
-  }
+  std::optional<PlayerRecord> cloud = RestorableCloudRecord(text);
+  if (!cloud) return interConectUI.Close();
   const int cloudLevel = LevelOf(*cloud);
   if (CurrentLevel() >= cloudLevel) return interConectUI.Close();
   OpenInfoDialog({.title = LFormat("SETTINGSUI_REVERT_SAVE", cloudLevel),
