@@ -32,7 +32,7 @@ constexpr std::string_view kModelFolder = "BattlePartner/";
 constexpr std::string_view kPortraitFolder = "Tachie/";
 constexpr std::string_view kElementFolder = "ElementIcon/";
 constexpr std::string_view kIdleState = "anim_pt_idle";
-constexpr const char* kMaxRankText = "Max Rank";
+constexpr const char* kMaxRankText = "PARTNERUI_MAX_RANK";
 constexpr float kModelFadeTime = 0.13f;
 constexpr Vec2 kPortraitScale{0.7f, 0.7f};
 // The portrait's origin is at its feet; this stands it in the middle of the screen.
@@ -160,7 +160,7 @@ void PartnerInfoUI::ShowOwned(const PartnerData& row, int rank, int have, int ne
   textRemoveBtn->text = L(isCurrent ? UI_PARTNER_INFO_REMOVE : PARTNERUI_BATTLE);
   bool enough = have >= need;
   if (need == -1) {
-    textCardCount->text = kMaxRankText;
+    textCardCount->text = L(kMaxRankText);
     sliderCard->SetValue(1);
     enough = false;
   } else {

@@ -6,6 +6,7 @@
 #include "game/data/record/ilyra_player_data.h"
 #include "game/data/tables/partner_rankup_table.h"
 #include "game/data/tables/partner_table.h"
+#include "game/framework/localization/localization_manager.h"
 #include "game/framework/resources/resource_manager.h"
 #include "game/framework/screens/ui_manager.h"
 #include "game/framework/sound/sound_manager.h"
@@ -17,8 +18,8 @@
 namespace ilyra {
 namespace {
 
-// The highest rank shows no count of cards.
-constexpr const char* kMaxRankText = "Max Rank";
+// The highest rank shows this in place of a count of cards.
+constexpr const char* kMaxRankText = "PARTNERUI_MAX_RANK";
 
 float Ratio(int have, int need) { return need > 0 ? static_cast<float>(have) / static_cast<float>(need) : 1; }
 
@@ -54,7 +55,7 @@ void PartnerItemUI::Setup(const PartnerData& data, bool needReloadObj) {
   const int have = record.GetItemCount(data.cardid);
   const int need = ranks->GetRankupCardCount(owned ? owned->rank : 0, data.star);
   if (owned && need == -1) {
-    textCardCount->text = kMaxRankText;
+    textCardCount->text = L(kMaxRankText);
     slider->SetValue(1);
     return;
   }
