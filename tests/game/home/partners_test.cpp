@@ -105,7 +105,7 @@ TEST_F(Partners, CellsShowWhatTheNextStepNeedsAndBadgeWhatCanBeDone) {
     bool red, green;
   } cases[] = {{701, "5/5", 1, true, false},
                {702, "4/5", 0.8f, false, false},
-               {703, "15/15", 1, false, false},
+               {703, "15/15", 1, false, true},
                {704, "Max Rank", 1, false, false}};
   for (const auto& c : cases) {
     Object& cell = CellOf(c.cardid);
@@ -118,6 +118,21 @@ TEST_F(Partners, CellsShowWhatTheNextStepNeedsAndBadgeWhatCanBeDone) {
   EXPECT_EQ(CellOf(703).name, "partner_unit00");
   EXPECT_EQ(CellOf(704).name, "partner_unit01");
   EXPECT_EQ(CellOf(701).name, "partner_unit02");
+}
+
+TEST_F(Partners, AReopenedListMovesTheBadgesWithThePartnersItShows) {
+  record().DicItemData = {{702, 5}, {703, 15}};
+  OpenList();
+  EXPECT_EQ(CellOf(702).name, "partner_unit02");
+  EXPECT_TRUE(CellOf(702).Find("tip_red")->IsActive());
+  Play("tap \"btn_menu_partner\"\nwait 0.5");
+  ASSERT_FALSE(Part("ui_partner").IsActive());
+  // A first card, dropped in battle, sorts this partner ahead into the cell that showed the other one.
+  record().AddItemCount(701, 1);
+  OpenList();
+  EXPECT_EQ(CellOf(701).name, "partner_unit02");
+  EXPECT_FALSE(CellOf(701).Find("tip_red")->IsActive());
+  EXPECT_TRUE(CellOf(702).Find("tip_red")->IsActive());
 }
 
 TEST_F(Partners, ALockedPartnersIconIsGrey) {

@@ -54,16 +54,18 @@ void PartnerItemUI::Setup(const PartnerData& data, bool needReloadObj) {
   if (needReloadObj) ReloadIcon(!owned);
   const int have = record.GetItemCount(data.cardid);
   const int need = ranks->GetRankupCardCount(owned ? owned->rank : 0, data.star);
-  if (owned && need == -1) {
+  // A reused cell may have shown another partner, so both badges are set each time. Green comes with the cards that
+  // the detail window's rank-up asks for, as on the menu button.
+  const bool isLastRank = owned && need == -1;
+  imageTip_red->SetActive(!owned && need >= 0 && have >= need);
+  imageTip_green->SetActive(owned && !isLastRank && have >= need);
+  if (isLastRank) {
     textCardCount->text = L(kMaxRankText);
     slider->SetValue(1);
     return;
   }
   textCardCount->text = fmt::format("{}/{}", have, need);
   slider->SetValue(Ratio(have, need));
-  // Only switched on here: a cell shows its badges off again when it is built anew.
-  if (!owned && have >= need) imageTip_red->SetActive(true);
-  if (owned && have > need) imageTip_green->SetActive(true);
 }
 
 void PartnerItemUI::ReloadIcon(bool locked) {
