@@ -16,7 +16,8 @@ class Files {
   // All or nothing: after a failure or a crash the file holds what it held before.
   virtual bool Replace(std::string_view name, std::string_view bytes) = 0;
   virtual bool Delete(std::string_view name) = 0;
-  // Keeps a copy of a file that is about to be lost, under a free name beside it, and returns that name.
+  // Keeps a copy of a file that is about to be lost, under a free name beside it, and returns that name. The file
+  // itself stays as it is.
   virtual std::optional<std::string> SetAside(std::string_view name) = 0;
   // Deletes every copy that `SetAside` has made of the file.
   virtual void DeleteSetAside(std::string_view name) = 0;

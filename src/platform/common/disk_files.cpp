@@ -53,10 +53,10 @@ std::optional<std::string> DiskFiles::SetAside(std::string_view name) {
     if (!Exists(copy)) break;
     if (bytes && ReadFile(folder / copy) == bytes) return copy;
   }
+  // A second name costs no room for the bytes and needs none of them read; a file system without such names gets a
+  // copy. The file itself always stays where it is, for a start that comes before the next save.
+  if (operations.Link(folder / name, folder / copy) == 0) return copy;
   if (bytes && !ReplaceFile(folder / copy, *bytes, operations)) return copy;
-
-  // What can't be read, or copied on a full disk, can still be moved out of harm's way.
-  if (operations.Rename(folder / name, folder / copy) == 0) return copy;
   Log::Error("Can't keep a copy of {}", name);
   return std::nullopt;
 }

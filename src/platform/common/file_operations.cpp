@@ -54,6 +54,7 @@ ssize_t FileOperations::Write(int descriptor, std::string_view bytes) {
 int FileOperations::Sync(int descriptor) { return fsync(descriptor); }
 int FileOperations::Close(int descriptor) { return close(descriptor); }
 int FileOperations::Rename(const fs::path& from, const fs::path& to) { return std::rename(from.c_str(), to.c_str()); }
+int FileOperations::Link(const fs::path& from, const fs::path& to) { return link(from.c_str(), to.c_str()); }
 
 FileOperations& FileOperations::Real() {
   static FileOperations real;

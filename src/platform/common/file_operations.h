@@ -19,6 +19,8 @@ class FileOperations {
   virtual int Sync(int descriptor);
   virtual int Close(int descriptor);
   virtual int Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+  // A second name for the same file, as `link` gives; it needs no room for the file's bytes.
+  virtual int Link(const std::filesystem::path& from, const std::filesystem::path& to);
 
   static FileOperations& Real();
 };

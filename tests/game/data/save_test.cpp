@@ -7,11 +7,14 @@
 #include "platform/common/disk_files.h"
 #include "platform/common/json_settings.h"
 #include "platform/common/temporary_folder.h"
+#include "support/failing_disk.h"
 #include "support/log_capture.h"
 
 namespace ilyra {
 namespace {
 
+namespace fs = std::filesystem;
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -164,6 +167,127 @@ TEST_F(Store, AFailedWriteOrABadRestoreLeavesTheOldRecord) {
   EXPECT_FALSE(store.Restore(WriteSaveText({})));
   EXPECT_FALSE(log.TakeErrors().empty());
   EXPECT_EQ(store.Load().SP, 9);
+}
+
+// A save, or the keeping of a copy, on a disk that spoils one of its calls in one way; and what the next start finds.
+class SaveUnderFailures : public testing::Test {
+ protected:
+  struct Found {
+    int64_t sp = 0;
+    int64_t backupSp = 0;
+    float volume = 0;
+  };
+
+  SaveUnderFailures() {
+    log.Allow("Can't write");
+    log.Allow("could not be written");
+    log.Allow("no copy of it could be kept");
+    log.Allow("Can't keep a copy");
+    log.Allow("Parse save text failed");
+  }
+
+  // A start on the folder as it is, with sound calls.
+  Found NextStart() const {
+    FailingDisk sound;
+    DiskFiles files(folder->path(), sound);
+    JsonSettings settings(files);
+    SaveStore store(files, settings);
+    const std::optional<std::string> backup = store.BackupText();
+    return {store.Load().SP, backup ? Parsed(*backup).SP : -1, settings.GetFloat("volume", -1)};
+  }
+
+  // Runs the step on a store over the disk, to its end or to the death of the process.
+  void Run(FileOperations& disk, const std::function<void(SaveStore&, Settings&, Files&)>& step) const {
+    DiskFiles files(folder->path(), disk);
+    JsonSettings settings(files);
+    SaveStore store(files, settings);
+    try {
+      step(store, settings, files);
+    } catch (const FailingDisk::Death&) {
+    }
+  }
+
+  // Each call of the step on a sound disk, the step again on a fresh folder for each of them and each failure, and
+  // the check of what the next start finds.
+  void SpoilEachCall(const std::function<void(SaveStore&, Settings&, Files&)>& prepare,
+                     const std::function<void(SaveStore&, Settings&, Files&)>& step,
+                     const std::function<void(const Found&, FailingDisk::Failure)>& check) {
+    folder.emplace();
+    FailingDisk sound;
+    Run(sound, prepare);
+    FailingDisk counting;
+    counting.canLink = canLink;
+    Run(counting, step);
+    const std::vector<std::string>& calls = counting.calls;
+    ASSERT_FALSE(calls.empty());
+    for (const FailingDisk::Failure failure : FailingDisk::kFailures) {
+      for (size_t failing = 1; failing <= calls.size(); ++failing) {
+        SCOPED_TRACE(fmt::format("{} at {}", NameOf(failure), calls[failing - 1]));
+        folder.emplace();
+        FailingDisk sound;
+        Run(sound, prepare);
+        FailingDisk disk(static_cast<int>(failing), failure);
+        disk.canLink = canLink;
+        Run(disk, step);
+        check(NextStart(), failure);
+      }
+    }
+  }
+
+  LogCapture log;
+  std::optional<TemporaryFolder> folder;
+  bool canLink = true;
+};
+
+TEST_F(SaveUnderFailures, WhicheverCallOfASaveGoesWrongTheNextStartHasTheOldRecordOrTheNewOne) {
+  SpoilEachCall(
+      [](SaveStore& store, Settings& settings, Files&) {
+        settings.SetFloat("volume", 0.25f);
+        store.Save(RecordWithSp(9), true);
+      },
+      [](SaveStore& store, Settings& settings, Files&) {
+        settings.SetFloat("volume", 0.75f);
+        store.Save(RecordWithSp(10), true);
+      },
+      [](const Found& found, FailingDisk::Failure failure) {
+        EXPECT_THAT(found.sp, AnyOf(9, 10));
+        EXPECT_THAT(found.backupSp, AnyOf(9, 10));
+        EXPECT_THAT(found.volume, AnyOf(0.25f, 0.75f));
+        // A short write is no failure.
+        if (failure == FailingDisk::Failure::kShortWrite) EXPECT_EQ(found.sp, 10);
+      });
+}
+
+TEST_F(SaveUnderFailures, ACopyKeptOnAFailingDiskNeverTakesTheRecordAwayFromTheNextStart) {
+  constexpr std::string_view kDamaged = R"({"SP":)";
+  const struct {
+    const char* name;
+    std::function<void(SaveStore&, Settings&, Files&)> step;
+  } steps[] = {
+      {"a damaged save gives way to its backup", [](SaveStore& store, Settings&, Files&) { store.Load(); }},
+      {"a save that the tables don't fit is kept as it was",
+       [](SaveStore& store, Settings&, Files&) { store.KeepCopy("names things that the tables don't have"); }},
+  };
+  for (const auto& [name, step] : steps) {
+    for (const bool hasLinks : {true, false}) {
+      SCOPED_TRACE(fmt::format("{}, {}", name, hasLinks ? "with links" : "with no links"));
+      canLink = hasLinks;
+      const bool isDamaged = name == steps[0].name;
+      SpoilEachCall(
+          [&](SaveStore& store, Settings&, Files& files) {
+            store.Save(RecordWithSp(9), true);
+            if (isDamaged) ASSERT_TRUE(files.Replace("game.sav", kDamaged));
+          },
+          step,
+          [&](const Found& found, FailingDisk::Failure) {
+            EXPECT_EQ(found.sp, 9);
+            // Nor is the file lost: it is still there, or a copy of it is.
+            DiskFiles files(folder->path());
+            const std::string kept = isDamaged ? std::string(kDamaged) : WriteSaveText(RecordWithSp(9));
+            EXPECT_TRUE(files.Read("game.sav") == kept || files.Read("game.sav.kept-1") == kept);
+          });
+    }
+  }
 }
 
 }  // namespace
