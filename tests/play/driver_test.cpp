@@ -87,6 +87,20 @@ TEST_F(Driving, ALineIsMatchedOnlyOnceAndAWaitEndsAtItsLimit) {
   EXPECT_EQ(headless.clock.UtcNow() - start, 3 * kTicksPerSecond);
 }
 
+TEST_F(Driving, ARepeatWithAConditionStopsOnceItHoldsAndFailsWhenItNeverDoes) {
+  Play(R"(repeat 5 until log "bought 2"
+            tap "second"
+          end
+          repeat 5 until ready "first"
+            tap "second"
+          end)");
+  EXPECT_EQ(log.Count("bought 2"), 1);
+
+  EXPECT_THAT(Playing("repeat 3 until no \"first\"\ntap \"second\"\nend"),
+              ThrowsMessage<play::StepFailure>(AllOf(HasSubstr("steps:1"), HasSubstr("after 3 rounds"))));
+  EXPECT_EQ(log.Count("bought 2"), 4);
+}
+
 TEST_F(Driving, OnlyTheClockMovesInAPausedGameAndQuittingEndsTheScript) {
   const Ticks start = headless.clock.UtcNow();
   const int64_t frame = Time::frameCount();
@@ -99,8 +113,9 @@ TEST_F(Driving, OnlyTheClockMovesInAPausedGameAndQuittingEndsTheScript) {
 }
 
 TEST(Script, AMistakeIsReportedWithItsLineBeforeAnythingRuns) {
-  for (const char* bad : {"jump", "wait", "wait -1", "wait nan", "wait 1 2", "tap button", "tap \"open", "tap 1",
-                          "clock 5", "monkey 1.5", "expect log \"x\"", "repeat 2", "end", "include missing.play"}) {
+  for (const char* bad :
+       {"jump", "wait", "wait -1", "wait nan", "wait 1 2", "tap button", "tap \"open", "tap 1", "clock 5", "monkey 1.5",
+        "expect log \"x\"", "repeat 2", "repeat 2 until", "repeat 2 until \"x\" 5", "end", "include missing.play"}) {
     EXPECT_THAT([&] { play::ParseScript(fmt::format("# a comment\n{}\n", bad), "bad.play"); },
                 ThrowsMessage<play::ScriptError>(HasSubstr("bad.play:2")))
         << bad;

@@ -53,8 +53,18 @@ void Driver::Do(const step::Monkey& inputs) {
 }
 
 void Driver::Do(const step::Repeat& repeat) {
-  for (int i = 0; i < repeat.count && !player.HasQuit(); ++i) Run(repeat.body);
+  const auto holds = [&] { return std::visit([&](const auto& condition) { return Holds(condition); }, *repeat.until); };
+  for (int i = 0; i < repeat.count && !player.HasQuit(); ++i) {
+    if (repeat.until && holds()) return;
+    Run(repeat.body);
+  }
+  if (repeat.until && !player.HasQuit() && !holds()) {
+    throw std::runtime_error(fmt::format("it still doesn't hold after {} rounds", repeat.count));
+  }
 }
+
+bool Driver::Holds(const step::UntilLog& until) { return transcript.FindNext(until.text); }
+bool Driver::Holds(const step::Until& until) { return Objection(until.target, until.condition).empty(); }
 
 Vec2 Driver::PointOf(const Target& target) {
   if (player.IsPaused()) throw std::runtime_error("the game is paused");

@@ -43,6 +43,10 @@ class Driver {
   void Do(const step::Monkey& inputs);
   void Do(const step::Repeat& repeat);
 
+  // Whether a repeat's condition holds now.
+  bool Holds(const step::UntilLog& until);
+  bool Holds(const step::Until& until);
+
   Vec2 PointOf(const Target& target);
   // Why the condition doesn't hold; empty when it does.
   std::string Objection(const Target& target, Condition condition);

@@ -43,6 +43,11 @@ step::Action ReadCondition(ScriptLine& line, bool waits) {
   return step::Until{ReadTarget(line), condition, waits ? ReadLimit(line) : 0};
 }
 
+std::variant<step::UntilLog, step::Until> ReadRoundCondition(ScriptLine& line) {
+  if (line.Accept("log")) return step::UntilLog{line.Quoted(), 0};
+  return std::get<step::Until>(ReadCondition(line, /*waits=*/false));
+}
+
 step::Action ReadClockShift(ScriptLine& line) {
   if (line.PeekWord().find_first_of("+-") != 0) line.Fail("expected +SECONDS or -SECONDS");
   return step::ShiftClock{line.Number("+SECONDS or -SECONDS", -kMaxSeconds, kMaxSeconds)};
@@ -94,7 +99,13 @@ class Parser {
  private:
   step::Action ReadAction(ScriptLine& line, int depth) {
     if (depth > kMaxDepth) line.Fail("nested too deeply; does a file include itself?");
-    if (line.Accept("repeat")) return step::Repeat{line.Count(), ReadBlock(depth + 1, &line)};
+    if (line.Accept("repeat")) {
+      const int count = line.Count();
+      std::optional<std::variant<step::UntilLog, step::Until>> until;
+      if (line.Accept("until")) until = ReadRoundCondition(line);
+      if (!line.AtEnd()) line.Fail("the line should have ended");
+      return step::Repeat{count, ReadBlock(depth + 1, &line), std::move(until)};
+    }
     if (!line.Accept("include")) return ReadSimpleAction(line);
 
     const fs::path name = ReadPath(line);

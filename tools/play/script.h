@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -69,10 +70,12 @@ struct Shot {
 struct Monkey {
   int count;
 };
-// An included file is repeated once.
+// An included file is repeated once. With `until`, the condition is asked before each round; the rounds stop as
+// soon as it holds, and the step fails if it still doesn't after the last. Its limit is not used.
 struct Repeat {
   int count;
   Script body;
+  std::optional<std::variant<UntilLog, Until>> until;
 };
 
 using Action = std::variant<Wait, UntilLog, Until, Tap, Press, Move, Release, Type, Back, Pause, Resume, Quit,
