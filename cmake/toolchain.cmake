@@ -17,6 +17,12 @@ if(ILYRA_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Every library is instrumented for the fuzzer, which only the fuzz targets link. Use with ILYRA_SANITIZE.
+option(ILYRA_FUZZ "Build the fuzz targets, which need clang's libFuzzer" OFF)
+if(ILYRA_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # With relative paths, several checkouts share one cache.
 find_program(CCACHE ccache)
 if(CCACHE)
