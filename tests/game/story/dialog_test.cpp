@@ -286,7 +286,7 @@ TEST_F(DialogPlayer, TheMusicComesBackAfterADialogThatChangedItTwice) {
 
 }  // namespace
 
-TEST(DialogCells, EachLanguageReadsItsColumnsAndSpanishNamesTheSpeakerInEnglish) {
+TEST(DialogCells, EachLanguageReadsItsOwnColumnsForTheSpeakerAndTheLine) {
   DialogData row{.value0 = "皮姆",
                  .value1 = "一\\n二",
                  .english_value0 = "Pim",
@@ -301,16 +301,12 @@ TEST(DialogCells, EachLanguageReadsItsColumnsAndSpanishNamesTheSpeakerInEnglish)
                  .spanish_value1 = "Uno"};
   const struct {
     Language language;
-    const char *speaker, *inLog, *line;
-  } cases[] = {{Language::Chinese_TW, "皮姆", "皮姆", "一\n二"},
-               {Language::Chinese_CN, "皮姆cn", "皮姆cn", "一cn"},
-               {Language::Japanese, "ピム", "ピム", ""},
-               {Language::English, "Pim", "Pim", "One\ntwo"},
-               {Language::Korean, "", "", "하나"},
-               {Language::Spanish, "Pim", "Pim (es)", "Uno"}};
+    const char *speaker, *line;
+  } cases[] = {{Language::Chinese_TW, "皮姆", "一\n二"}, {Language::Chinese_CN, "皮姆cn", "一cn"},
+               {Language::Japanese, "ピム", ""},         {Language::English, "Pim", "One\ntwo"},
+               {Language::Korean, "", "하나"},           {Language::Spanish, "Pim (es)", "Uno"}};
   for (const auto& c : cases) {
     EXPECT_EQ(cell::Speaker(row, c.language), c.speaker) << EnumName(c.language);
-    EXPECT_EQ(cell::SpeakerInLog(row, c.language), c.inLog) << EnumName(c.language);
     EXPECT_EQ(cell::Line(row, c.language), c.line) << EnumName(c.language);
   }
 }

@@ -63,11 +63,7 @@ const std::string& OfSlot(const DialogData& row, size_t slot) {
   return *std::array{&row.value0, &row.value1, &row.value2, &row.value3, &row.value4}.at(slot);
 }
 
-std::string Speaker(const DialogData& row, Language language) {
-  return SpeakerInLog(row, language == Language::Spanish ? Language::English : language);
-}
-
-std::string SpeakerInLog(const DialogData& row, Language language) { return TextOf(SpeechIn(row, language).speaker); }
+std::string Speaker(const DialogData& row, Language language) { return TextOf(SpeechIn(row, language).speaker); }
 
 std::string Line(const DialogData& row, Language language) {
   return ReplaceAll(TextOf(SpeechIn(row, language).line), "\\n", "\n");

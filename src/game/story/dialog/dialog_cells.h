@@ -27,9 +27,8 @@ std::optional<Color> Tint(std::string_view cell);
 // In the words that address all five portrait slots, the cell of one of them.
 const std::string& OfSlot(const DialogData& row, size_t slot);
 
-// The name over the message box. Spanish shows the English one there, and its own in the log.
+// The name over the message box and in the log, both in the language's own column.
 std::string Speaker(const DialogData& row, Language language);
-std::string SpeakerInLog(const DialogData& row, Language language);
 // With its line breaks.
 std::string Line(const DialogData& row, Language language);
 

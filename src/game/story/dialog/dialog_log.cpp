@@ -35,7 +35,7 @@ void DialogUItem::Setup(const DialogData& data, int step) {
 }
 
 std::string DialogUItem::GetLocalizationValue0(const DialogData& data) const {
-  return cell::SpeakerInLog(data, currentLanguage);
+  return cell::Speaker(data, currentLanguage);
 }
 
 std::string DialogUItem::GetLocalizationValue1(const DialogData& data) const {
