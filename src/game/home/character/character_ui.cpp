@@ -208,7 +208,7 @@ void CharacterUI::OnPressUpBtnAddExp() {
     isHolding = false;
     holding.Kill();
     if (heroineMove != kNoSpDoya) PlayHeroine(kReturnIdle);
-    if (currentChracterData && currentChracterData->lvupsp - Heroine().Exp <= 0) {
+    if (hasNextLevel && currentChracterData && currentChracterData->lvupsp - Heroine().Exp <= 0) {
       UpdateCharacter(Heroine().Exp - currentChracterData->lvupsp);
       UpdateExpSlider();
     }
@@ -233,6 +233,7 @@ void CharacterUI::UpdateCharacter(int overExp) {
   IlyraCharacterData& heroineData = Heroine();
   player.AddSP(overExp);
   heroineData.Exp = 0;
+  hasNextLevel = levels->FindLevel(player.CurrentCharacterID, heroineData.Level + 1) != nullptr;
   currentChracterData = levels->GetCharacterData(player.CurrentCharacterID, heroineData.Level);
   if (!currentChracterData) return;
   textLevel->text = std::to_string(currentChracterData->level);
@@ -264,6 +265,8 @@ void CharacterUI::UpdateCharacter(int overExp) {
       SceneManager::instance().CurrentSceneName() == SceneManager::SCENE_NAME_HOME_TOP) {
     StartRoutine(TutorialManager::instance().StartTutorial(TUTORIAL_STATE::PLATINUM_TRIAL));
   }
+  // The last level takes no experience: the hold ends here, before it spends SP that could never be used.
+  if (!hasNextLevel) OnPressUpBtnAddExp();
 }
 
 void CharacterUI::OnClickSkillBtn() {
