@@ -208,6 +208,23 @@ TEST(Localization, TheSystemLocaleChoosesTheLanguage) {
   for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
 }
 
+class LanguageChoice : public GameTest {
+ protected:
+  LanguageChoice() : GameTest({.locale = "ja_JP"}) {}
+};
+
+TEST_F(LanguageChoice, TheStoredChoiceWinsOverTheSystemUnlessItNamesNoLanguage) {
+  using enum Language;
+  const std::pair<std::optional<int>, Language> cases[] = {
+      {std::nullopt, Japanese}, {5, Spanish}, {-1, Default}, {42, Japanese}, {-7, Japanese}};
+  for (const auto& [stored, language] : cases) {
+    headless.common.settings.DeleteKey("LocalizationManager.language");
+    if (stored) headless.common.settings.SetInt("LocalizationManager.language", *stored);
+    StartWithoutScene();
+    EXPECT_EQ(LocalizationManager::instance().CurrentLanguage, language) << stored.value_or(99);
+  }
+}
+
 TEST(ScientificNotation, ShowsShortFormsAndComparesByValue) {
   using Number = IlyraScientificNotation;
   std::pair<Number, const char*> forms[] = {{1500, "1500"},

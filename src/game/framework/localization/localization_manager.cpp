@@ -48,9 +48,15 @@ void LocalizationManager::OnCreated() {
 
 Language LocalizationManager::GetSystemDefaultLanguage() {
   std::string_view source = "specified";
-  if (CurrentLanguage == Language::Default && host().settings.HasKey(kLanguageKey)) {
+  const int stored = host().settings.GetInt(kLanguageKey, static_cast<int>(Language::Default));
+  // A stored value that names no language is passed over, as if the player had never chosen.
+  const bool isStoredKnown = stored >= static_cast<int>(Language::Default) && stored < kLanguageCount;
+  if (host().settings.HasKey(kLanguageKey) && !isStoredKnown) {
+    Log::Warning("GetSystemDefaultLanguage: the stored language {} is none of the game's", stored);
+  }
+  if (CurrentLanguage == Language::Default && host().settings.HasKey(kLanguageKey) && isStoredKnown) {
     source = "player setting";
-    CurrentLanguage = static_cast<Language>(host().settings.GetInt(kLanguageKey, static_cast<int>(Language::Default)));
+    CurrentLanguage = static_cast<Language>(stored);
   } else if (CurrentLanguage == Language::Default) {
     source = "system";
     CurrentLanguage = LanguageOfLocale(host().device.facts().locale);

@@ -78,7 +78,7 @@ void SoundManager::StopSoundLoop(std::string_view name) {
 
 void SoundManager::PlayBgm(std::string_view name, float fadeVolume, bool fade) {
   bgmAudioSource->loop = true;
-  if (name.empty()) return Log::Error("PlayBgm: the name is empty");
+  if (name.empty()) return Log::Error("PlayBgm: 參數錯誤");
   // A track that is on its way out has to be started again.
   if (name == currentPlayingBGM && !trackChange.IsRunning()) return;
   trackChange.Kill();
@@ -97,7 +97,7 @@ void SoundManager::StopBgm(float fadeVolume) {
 }
 
 void SoundManager::PlayJungle(std::string_view name) {
-  if (name.empty()) return Log::Error("PlayJungle: the name is empty");
+  if (name.empty()) return Log::Error("PlayJungle: 參數錯誤");
   bgmAudioSource->loop = false;
   trackChange.Kill();
   trackChange = StartRoutine(StartTrackOrNothing(std::string(name), 0));
