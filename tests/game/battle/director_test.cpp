@@ -224,6 +224,41 @@ TEST_F(Director, AKillByTheFirstSkillBringsTheNextMobWithoutWaitingOutTheSkillsE
   EXPECT_FALSE(log.Has("maxWaitTime"));
 }
 
+// The second skill with its blade rune, used again while the first blade still cuts: both cut, and the sword stays lit
+// until the later one is done.
+TEST_F(Director, ABladeStillCuttingGoesOnBesideTheNextOne) {
+  nlohmann::json record = SavedRecord();
+  record["DicCharacterData"]["Ilyra"]["Level"] = 30;
+  record["DicCharacterData"]["Ilyra"]["CurrentSkillRuneList"] = {0, 8, 0, 0};
+  GivenSave(record);
+  BattleScene& scene = EnterBattle();
+  BattleMobData& mob = *scene.state.currentBattleMobData;
+  mob.hp = mob.currentHp = 1'000'000'000;
+  const auto cast = [&] {
+    scene.heroine().SetBattleTP(scene.heroine().MaxTp());
+    SendEvent(EventID::MenuUiClickSkillBtn, 1);
+    EXPECT_TRUE(RunUntil([&] { return !scene.state.isSkillAttackMob; }, 5));
+  };
+  // The HP that one second takes once the skill's own blows are over.
+  const auto loss = [&] {
+    const int before = mob.currentHp;
+    RunSeconds(1);
+    return before - mob.currentHp;
+  };
+
+  cast();
+  const int one = loss();
+  ASSERT_GT(one, 0);
+  const Ref<Object> light = &Find("sword_light");
+  cast();
+  RunSeconds(0.3);
+  EXPECT_GT(loss(), one * 17 / 10) << "two blades cut at once";
+  RunSeconds(12);
+  EXPECT_TRUE(light->IsActive()) << "the first blade has ended, the second cuts on";
+  RunSeconds(3);
+  EXPECT_FALSE(light->IsActive());
+}
+
 TEST_F(Director, TheCameraVeilPutsTheBattleCamerasAwayAndBringsThemBack) {
   EnterBattle();
   Object& camera = Find("camera");

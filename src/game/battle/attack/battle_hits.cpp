@@ -1,5 +1,6 @@
 #include "game/battle/attack/battle_hits.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/saturate.h"
 #include "game/battle/battle_scene.h"
@@ -143,6 +144,11 @@ void BattleHits::UpdateCharacterTpUI() { SendEvent(EventID::MenuUiUpdateTp, scen
 
 void BattleHits::UpdateCharacterHpBar(bool /*forceDisable*/) {
   SendEvent(EventID::UpdateHpSlider, scene.heroine().battleHP, scene.heroine().battleHPMax);
+}
+
+void BattleHits::UpdateCharacterData() {
+  Log::Info("UpdateCharacterData");
+  if (scene.state.skillTable) scene.state.skillTable->UpdateSkillUnlock();
 }
 
 }  // namespace ilyra

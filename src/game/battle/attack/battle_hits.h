@@ -31,6 +31,10 @@ class BattleHits : public Tracked {
   void UpdateMobHpBar(bool enableUI);
   void UpdateCharacterTpUI();
   void UpdateCharacterHpBar(bool forceDisable);
+  // No experience is shown or granted in battle.
+  void UpdateCharacterExpUI() {}
+  // Lets the skill table unlock what the heroine's level now allows.
+  void UpdateCharacterData();
 
  private:
   float DrawSpread() const;

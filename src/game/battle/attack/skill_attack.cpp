@@ -139,8 +139,8 @@ Routine SkillAttack::State_SkillAttackMob(int index) {
   if (index == 0) {
     heroine.PlaySkill_01();
   } else if (index == 1) {
+    // A blade still cutting from the last use goes on beside the new one.
     if (row.rune_effect_type == RuneEffectType::sustain_atk) {
-      state.routineSkillEffectAttackMob.Kill();
       state.routineSkillEffectAttackMob = StartRoutine(State_SkillEffectAttackMob(&row));
     }
     heroine.PlaySkill_02();
@@ -294,6 +294,7 @@ Routine SkillAttack::State_SkillEffectAttackMob(const SkillData* skillData) {
   const int damage = first ? BattleFormula::CalculateSkillDamage(HeroineStrike::Of(scene.heroine()),
                                                                  SkillPower::Of(*skillData), MobGuard::Of(*first))
                            : 0;
+  ++bladesCutting;
   scene.heroine().EnableSwordLight2(true);
   while (remaining > 0) {
     remaining -= kBladeTick;
@@ -307,7 +308,7 @@ Routine SkillAttack::State_SkillEffectAttackMob(const SkillData* skillData) {
     }
     co_await Seconds(kBladeTick);
   }
-  scene.heroine().EnableSwordLight2(false);
+  if (--bladesCutting == 0) scene.heroine().EnableSwordLight2(false);
 }
 
 void SkillAttack::OnUpdateSkillRune(const SkillData* row) {

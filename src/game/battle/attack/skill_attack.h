@@ -64,6 +64,8 @@ class SkillAttack : public Tracked {
   Routine EndSkill(int skillBtnIndex);
 
   BattleScene& scene;
+  // The sword stays lit until the last blade has finished.
+  int bladesCutting = 0;
 };
 
 }  // namespace ilyra

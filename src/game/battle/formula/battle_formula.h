@@ -59,6 +59,8 @@ float CalculatePartnerDamage(int partnerTotalAtk, IlyraElement partnerElement, I
                              float spread);
 int CalculateFairyAtkDamage(float battleAtk, int fairyAtkMultiplier);
 
+inline bool IsPlayerAlive(const HeroineStrike& heroine) { return heroine.battleHP > 0; }
+
 // True when a roll in [0, 100) falls under the chance in percent.
 constexpr bool IsCri(int roll, int battleCri) { return roll < battleCri; }
 
