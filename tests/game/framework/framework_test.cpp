@@ -4,6 +4,7 @@
 
 #include "game/framework/framework_hooks.h"
 #include "game/framework/localization/localization_manager.h"
+#include "game/framework/resources/garbage_collector.h"
 #include "game/framework/resources/object_pool_manager.h"
 #include "game/framework/scenes/scene_manager.h"
 #include "game/framework/screens/ui_manager.h"
@@ -150,6 +151,17 @@ TEST_F(Framework, APoolLendsItsFirstFreeCopyAndForgetsDestroyedOnes) {
   RunFrames(1);
   EXPECT_EQ(&pool.EnableObject("coin", source), b);
   EXPECT_EQ(Vec3(b->go->position, b->go->z), Vec3(3, 4, 0));
+}
+
+TEST_F(Framework, TheMemorySweepRepeatsUntilItsPeriodIsTakenAway) {
+  const Ref<GarbageCollector> sweep =
+      Spawn(R"(<Object><GarbageCollector m_repeatTime="2"/></Object>)").GetComponent<GarbageCollector>();
+  RunSeconds(4.1);
+  EXPECT_EQ(log.Count("OnGarbageCollect"), 2);
+  sweep->m_repeatTime = 0;
+  RunSeconds(6);
+  EXPECT_EQ(log.Count("OnGarbageCollect: cancelled"), 1);
+  EXPECT_EQ(log.Count("OnGarbageCollect"), 3);
 }
 
 TEST_F(Framework, TheTrackAskedForLastIsTheOneThatEndsUpPlaying) {
