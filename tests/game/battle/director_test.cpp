@@ -100,6 +100,17 @@ TEST_F(Director, ASecondBlowWhoseMobIsGoneFallsOnNothingAndTheTapEnds) {
   EXPECT_FALSE(scene.state.isShowMobDie);
 }
 
+TEST_F(Director, ATapWhoseMobAnotherBlowFinishedMeanwhileLeavesTheKillToThatBlow) {
+  BattleScene& scene = EnterBattle();
+  scene.OnClickTapAttack();
+  ASSERT_TRUE(scene.state.isTapAttackMob);
+  scene.state.currentBattleMobData->currentHp = 0;
+  ASSERT_TRUE(scene.TryStartShowMobDie(BattleMobDieType::PartnerKill));
+  RunSeconds(0.5);
+  EXPECT_FALSE(scene.state.isTapAttackMob);
+  EXPECT_FALSE(log.Has("the kill sequence is running already"));
+}
+
 TEST_F(Director, AFairyBlowThatLandsNowhereLetsHerBeTappedAgain) {
   BattleScene& scene = EnterBattle();
   scene.state.isShowNextPhaseMob = true;

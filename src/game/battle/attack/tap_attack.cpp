@@ -73,7 +73,7 @@ Routine TapAttack::State_TapAttackMob() {
   // The kill check comes after the wait, so a skill, the fairy or the partner may have finished the mob meanwhile.
   if (const BattleMobData* mob = state.currentBattleMobData; mob && mob->IsDead()) {
     state.currentTapCombo = 1;
-    scene.TryStartShowMobDie(BattleMobDieType::Normal);
+    if (!state.isShowMobDie) scene.TryStartShowMobDie(BattleMobDieType::Normal);
   }
   state.isTapAttackMob = false;
 }
