@@ -196,8 +196,9 @@ TEST_F(MenuBar, TheCounterIsLentToTheScreensAndComesBack) {
   EXPECT_FALSE(crystal.order);
 }
 
-TEST_F(MenuBar, TheHomeCountUpClimbsToTheRecordAndThenLeaves) {
+TEST_F(MenuBar, TheHomeCountUpClimbsToTheRecordAndTheCounterStaysInSight) {
   record().SP = 500;
+  const Vec2 placed = Part("crystal").position;
   SendEvent(EventID::MenuUiHomeTopOfflineRewardUpdateSp, 200);
   RunSeconds(0.25);
   const int halfway = std::stoi(TextOf("crystal/amount"));
@@ -207,7 +208,7 @@ TEST_F(MenuBar, TheHomeCountUpClimbsToTheRecordAndThenLeaves) {
   EXPECT_EQ(TextOf("crystal/amount"), "500");
   RunSeconds(3);
   EXPECT_EQ(bar->ShownSp(), 500);
-  EXPECT_EQ(Part("crystal").position, Vec2(10000, 0));
+  EXPECT_EQ(Part("crystal").position, placed);
 }
 
 TEST_F(MenuBar, FadesCoverTheScreenAndGoAway) {

@@ -310,12 +310,10 @@ void MenuUIv3::OnHomeTopOfflineRewardUpdateSp(int gained) {
     groupCrystal->SetTrigger(kCrystalNoSpTrigger);
     textCrystal->text = std::to_string(static_cast<int64_t>(value));
   };
+  // The counter stays where it is afterwards: at home it is the only place that shows the SP.
   const auto settle = [this] {
     textCrystal->text = std::to_string(IlyraPlayerData::instance().SP);
-    CallAfter(kCountUpHoldTime, {this, [this] {
-                                   ShowSp(IlyraPlayerData::instance().SP);
-                                   groupCrystal->object().position = kOffScreen;
-                                 }});
+    CallAfter(kCountUpHoldTime, {this, [this] { ShowSp(IlyraPlayerData::instance().SP); }});
   };
   Tween::Value(group, static_cast<float>(total - gained), static_cast<float>(total), kCountUpTime, {this, show})
       .OnComplete({this, settle});
