@@ -3,6 +3,7 @@
 #include "game/data/record/ilyra_player_data.h"
 #include "game/data/table_catalog.h"
 #include "game/framework/localization/localization_manager.h"
+#include "game/framework/resources/resource_manager.h"
 #include "game/framework/tables/table_manager.h"
 
 namespace ilyra::play {
@@ -10,7 +11,10 @@ namespace {
 
 constexpr double kLimitSeconds = 60;
 
+// As the boot scene does, once the source of the content is ready.
 Routine Load() {
+  const ResourceManager& resources = ResourceManager::instance();
+  co_await Until([&resources] { return resources.IsBundleManagerInitialized || resources.hasSourceFailed; });
   const LocalizationManager& texts = LocalizationManager::instance();
   co_await Until([&texts] { return texts.IsInitialized || texts.hasFailed; });
   for (const TableType& table : StartupTables()) co_await TableManager::instance().EnsureLoaded(table);

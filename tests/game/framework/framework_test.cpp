@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "game/framework/framework_hooks.h"
@@ -11,6 +13,10 @@
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/utility/csv_read_writer.h"
 #include "game/framework/utility/ilyra_scientific_notation.h"
+#include "platform/common/bundles/bundle_packer.h"
+#include "platform/common/layered_assets.h"
+#include "platform/common/locations.h"
+#include "platform/common/temporary_folder.h"
 #include "support/game_test.h"
 
 namespace ilyra {
@@ -87,6 +93,42 @@ TEST_F(Framework, AResourceAnswersLaterTheFirstTimeAndAtOnceFromThenOnAlsoWhenIt
     ResourceManager::instance().Load(path, note);
   }
   EXPECT_EQ(heard, "|++|--");
+}
+
+// The game's content packed into bundles, with a configuration that has the game take them from there.
+struct PackedContent {
+  PackedContent() {
+    PackBundles(LayeredAssets({GameContentFolder()}), folder.path() / "bundles");
+    std::ofstream(folder.path() / "config.json")
+        << nlohmann::json{{"resourceLoadType", "LocalBundle"}, {"bundleFolder", folder.path() / "bundles"}};
+  }
+
+  TemporaryFolder folder;
+};
+
+class Bundled : private PackedContent, public GameTest, public Tracked {
+ protected:
+  Bundled() : GameTest({.locations = {.configFile = folder.path() / "config.json"}}) { StartWithoutScene(); }
+
+  Asset Load(std::string_view path) {
+    std::optional<Asset> loaded;
+    ResourceManager::instance().Load(path, {this, [&loaded](const Asset& asset) { loaded = asset; }});
+    if (!RunUntil([&] { return loaded.has_value(); }, 5)) throw std::runtime_error("no answer");
+    return *loaded;
+  }
+};
+
+TEST_F(Bundled, APathIsTheAssetOfTheBundleOfItsFolderInAnyLetterCase) {
+  EXPECT_TRUE(ResourceManager::instance().IsBundleManagerInitialized);
+  EXPECT_NE(L("COMMON_MSG_YES"), "COMMON_MSG_YES");
+  const Asset bag = Load("UI/ui_bag");
+  ASSERT_TRUE(bag.prefab());
+  EXPECT_EQ(Load("ui/UI_BAG").prefab(), bag.prefab());
+  AddFile("Unpacked/thing.xml", "<Object/>");
+  EXPECT_FALSE(Load("Unpacked/thing"));
+  ResourceManager::instance().UnloadCache("UI/UI_Bag", true);
+  ResourceManager::instance().UnloadCache("UI/ui_bag", true);
+  EXPECT_EQ(log.Count("UnloadCache: can't find key=ui/ui_bag"), 1);
 }
 
 TEST_F(Framework, AScreenThatFailsToLoadLeavesNoBlockerBehind) {
