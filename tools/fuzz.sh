@@ -30,11 +30,12 @@ run() {
   local name=$1
   mkdir -p "$out/corpus/$name" "$out/found/$name" "$out/logs"
   cp -n "$root/tests/fuzz/corpus/$name"/* "$out/corpus/$name"/
-  # Each input runs alone; one that takes 5 s counts as a hang.
+  # One worker process that goes on after a finding; an input that takes 5 s counts as a hang.
   ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$root/tests/support/leaks.supp \
     UBSAN_OPTIONS=print_stacktrace=1 \
-    "$out/bin/fuzz_$name" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=4096 -print_final_stats=1 \
-    -artifact_prefix="$out/found/$name/" "$out/corpus/$name" >"$out/logs/$name.log" 2>&1 || true
+    "$out/bin/fuzz_$name" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 -max_total_time="$seconds" \
+    -timeout=5 -rss_limit_mb=4096 -artifact_prefix="$out/found/$name/" "$out/corpus/$name" \
+    >"$out/logs/$name.log" 2>&1 || true
 }
 export -f run
 export root out seconds
@@ -43,7 +44,7 @@ printf '%s\n' "${targets[@]}" | xargs -P "$parallel" -I{} bash -c 'run {}'
 printf '%-10s %12s %8s %8s %s\n' target executions cov ft found
 for name in "${targets[@]}"; do
   log=$out/logs/$name.log
-  executions=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
+  executions=$(grep -o '^#[0-9]*: cov' "$log" | tail -1 | tr -dc 0-9 || true)
   coverage=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -1 || true)
   found=$(find "$out/found/$name" -type f | wc -l)
   printf '%-10s %12s %8s %8s %s\n' "$name" "${executions:-?}" "$(cut -d' ' -f2 <<<"$coverage")" \

@@ -3,6 +3,7 @@
 //   {"1": {"id": "1", ...}}
 #include "fuzz/fuzz_input.h"
 #include "game/data/table_catalog.h"
+#include "game/framework/localization/localization_manager.h"
 #include "game/framework/tables/localization_table.h"
 #include "game/framework/tables/table_type.h"
 
@@ -26,10 +27,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // A text id in a cell stands for a text of its own length, or for a format with a place for an argument.
   const Localizer localizer = [](const std::string& id) { return id.size() % 2 ? id : "{0} " + id; };
+  std::unique_ptr<TableBase> table;
   try {
-    type->Build(input.substr(newline + 1), localizer);
+    table = type->Build(input.substr(newline + 1), localizer);
   } catch (const TableError&) {
     // A table is built whole or not at all.
+    return 0;
+  }
+
+  // The screens fill the texts with numbers and names.
+  if (const auto* texts = dynamic_cast<const LocalizationTable*>(table.get())) {
+    for (const LocalizationData* row : texts->listTableData) {
+      for (const std::string* text : {&row->english, &row->japanese, &row->spanish}) Format(*text, 12, "Mira", -3);
+    }
   }
   return 0;
 }

@@ -92,7 +92,10 @@ TEST(AreaTable, OrdinaryAreasAreNamedAfterTheirMap) {
   };
   EXPECT_EQ(nameOf("boss", "{0} 2"), "Meadow 2");
   EXPECT_EQ(nameOf("boss_bgm", "{0} 2"), "{0} 2");
-  EXPECT_THROW(nameOf("minion", "{1}"), TableError);
+  EXPECT_EQ(nameOf("minion", "{{{0}}} {0}"), "{Meadow} Meadow");
+  for (const char* format : {"{1}", "{}", "{0:999999999}", "{0", "}"}) {
+    EXPECT_THROW(nameOf("minion", format), TableError) << format;
+  }
 }
 
 }  // namespace

@@ -279,6 +279,15 @@ TEST_F(LanguageChoice, TheStoredChoiceWinsOverTheSystemUnlessItNamesNoLanguage) 
   }
 }
 
+TEST(Localization, APatternIsFilledUnlessAFieldIsTooWideOrMatchesNoValue) {
+  LogCapture log;
+  EXPECT_EQ(Format("{0:02}:{1:02} {{x}} {2}", 5, 7, "a"), "05:07 {x} a");
+  for (const char* pattern : {"{0:999999999}", "{0:.1000}", "{0:{1}}", "{2}"}) {
+    EXPECT_EQ(Format(pattern, 1, 2), pattern);
+    EXPECT_TRUE(log.TakeError("Format:")) << pattern;
+  }
+}
+
 TEST(ScientificNotation, ShowsShortFormsAndComparesByValue) {
   using Number = IlyraScientificNotation;
   std::pair<Number, const char*> forms[] = {{1500, "1500"},

@@ -1,5 +1,7 @@
 #include "game/framework/localization/localization_manager.h"
 
+#include <cctype>
+
 #include "engine/host/host.h"
 #include "engine/render/text.h"
 #include "engine/scene/declare.h"
@@ -89,7 +91,44 @@ void LocalizationManager::SetLanguage(Language lang) {
   SendEvent(EventID::UpdateLocalizationText);
 }
 
+namespace {
+
+// Whether every field's width and precision is written in at most two digits. A text comes from a table, and a field
+// such as {0:999999999} would have the game write a thousand million characters; one that takes its width from a
+// value is refused too.
+bool HasModestFields(std::string_view pattern) {
+  enum { kText, kField, kSpec } place = kText;
+  int digits = 0;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    const char c = pattern[i];
+    if (place == kText) {
+      if (c == '{' && i + 1 < pattern.size() && pattern[i + 1] == '{') {
+        ++i;
+      } else if (c == '{') {
+        place = kField;
+      }
+    } else if (c == '}') {
+      place = kText;
+    } else if (place == kField) {
+      if (c == ':') place = kSpec;
+      digits = 0;
+    } else if (c == '{') {
+      return false;
+    } else {
+      digits = std::isdigit(static_cast<unsigned char>(c)) ? digits + 1 : 0;
+      if (digits > 2) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string FillPattern(std::string_view pattern, fmt::format_args values) {
+  if (!HasModestFields(pattern)) {
+    Log::Error("Format: a field is too wide in \"{}\"", pattern);
+    return std::string(pattern);
+  }
   try {
     return fmt::vformat(pattern, values);
   } catch (const std::runtime_error& error) {

@@ -98,12 +98,24 @@ const std::string& TableRow::Text(std::string_view column) const {
   throw TableError(fmt::format("row \"{}\", column \"{}\": missing", key, column));
 }
 
+// Only {0} is filled in, and {{ and }} stand for braces. Any other field is refused rather than handed to a formatter,
+// where a text could ask for a width of two thousand million characters.
 std::string TableRow::Fill(std::string_view column, std::string_view format, std::string_view argument) const {
-  try {
-    return fmt::format(fmt::runtime(format), argument);
-  } catch (const fmt::format_error&) {
-    Reject(column, fmt::format("a text with no placeholder but {{0}}, found \"{}\"", format));
+  std::string filled;
+  for (size_t i = 0; i < format.size(); ++i) {
+    const std::string_view rest = format.substr(i);
+    if (rest.starts_with("{0}")) {
+      filled += argument;
+      i += 2;
+    } else if (rest.starts_with("{{") || rest.starts_with("}}")) {
+      filled += format[i++];
+    } else if (format[i] == '{' || format[i] == '}') {
+      Reject(column, fmt::format("a text with no placeholder but {{0}}, found \"{}\"", format));
+    } else {
+      filled += format[i];
+    }
   }
+  return filled;
 }
 
 void TableRow::Read(std::string_view column, int& field) const {

@@ -17,12 +17,23 @@ bool IsPlainName(std::string_view name) {
   return !name.empty() && name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_-") == std::string_view::npos;
 }
 
+// Only a whole number of bytes can be taken as a size: converting a negative or fractional one, or one beyond any size,
+// is undefined.
+bool HasByteCounts(const nlohmann::json& json) {
+  return json.is_object() && std::all_of(json.begin(), json.end(), [](const nlohmann::json& entry) {
+           const auto size = entry.find("size");
+           return entry.is_object() && size != entry.end() && size->is_number_unsigned();
+         });
+}
+
 }  // namespace
 
 std::optional<BundleIndex> BundleIndex::Parse(std::string_view text) {
   BundleIndex index;
   try {
-    nlohmann::json::parse(text).get_to(index.bundles);
+    const nlohmann::json json = nlohmann::json::parse(text);
+    if (!HasByteCounts(json)) return std::nullopt;
+    json.get_to(index.bundles);
   } catch (const nlohmann::json::exception&) {
     return std::nullopt;
   }
