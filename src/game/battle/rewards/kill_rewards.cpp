@@ -82,61 +82,76 @@ void KillRewards::ShowDrop(Object* display, const std::string& picture) {
   PlaySound(SOUNDFX_DROP);
 }
 
+// Each returns how many of its kind the tutorial still waits for: a weapon before the weapon tutorial, a card before
+// the first partner.
+int KillRewards::DropWeapon(const DropgroupData& row) {
+  const BattleState& state = scene.state;
+  const WeaponData* weapon = state.weaponTable ? state.weaponTable->Find(row.itemId) : nullptr;
+  if (!weapon) {
+    Log::Error("can't find ID: {} in weaponTable.", row.itemId);
+    return 0;
+  }
+  IlyraPlayerData::instance().AddWeapon(weapon->id);
+  SendEvent(EventID::LogUISetMessage, LogUIItemType::WEAPON, weapon->name, weapon->icon);
+  TipManager::instance().CheckWeaponTipState();
+  ShowDrop(scene.weaponOffset, "WeaponIcon/" + weapon->icon);
+  return TutorialManager::instance().IsCompleteTutorial(TUTORIAL_STATE::WEAPON_LV_UP) ? 0 : 1;
+}
+
+int KillRewards::DropItem(const DropgroupData& row) {
+  const BattleState& state = scene.state;
+  const ItemData* item = state.itemTable ? state.itemTable->Find(row.itemId) : nullptr;
+  if (!item) {
+    Log::Error("can't find ID: {} in itemTable.", row.itemId);
+    return 0;
+  }
+  IlyraPlayerData& record = IlyraPlayerData::instance();
+  TipManager& tips = TipManager::instance();
+  record.AddItemCount(row.itemId, row.count);
+  SendEvent(EventID::LogUISetMessage, LogUIItemType::ITEM, item->name, row.count, item->icon);
+  if (item->category == ItemCategory::token) {
+    ShowDrop(scene.tokenOffset, "ItemIcon/" + item->icon);
+    return 0;
+  }
+  if (item->category != ItemCategory::card) {
+    tips.CheckWeaponTipState();
+    ShowDrop(scene.mineOffset, "ItemIcon/" + item->icon);
+    return 0;
+  }
+  int waiting = 0;
+  TutorialManager& tutorials = TutorialManager::instance();
+  if (!tutorials.IsCompleteTutorial(TUTORIAL_STATE::SUMMON_PARTNER)) {
+    if (!record.ListPartnerData.empty()) {
+      tutorials.SaveTutorial(TUTORIAL_STATE::SUMMON_PARTNER);
+    } else {
+      waiting = 1;
+    }
+  }
+  tips.CheckPartnerCardState();
+  ShowDrop(scene.cardOffset, "ItemIcon/" + item->icon);
+  return waiting;
+}
+
 Vec2 KillRewards::DropItemAndWeapon() {
   Vec2 result{0, 0};
   BattleState& state = scene.state;
-  IlyraPlayerData& record = IlyraPlayerData::instance();
-  TutorialManager& tutorials = TutorialManager::instance();
-  TipManager& tips = TipManager::instance();
   const BattleMobData* mob = state.currentBattleMobData;
   if (mob && state.dropgroupTable) {
+    IlyraPlayerData& record = IlyraPlayerData::instance();
     const std::vector<int>& ids = record.IsNoFirstDrop(mob->mobid) ? mob->dropGroupId : mob->dropGroupIdFirst;
     for (const DropgroupData* row :
          state.dropgroupTable->GetDropgroupDataListByDropGroupId(ids, scene.heroine().PartnerCardDrop())) {
       switch (row->type) {
-        case DropgroupType::weapon: {
-          const WeaponData* weapon = state.weaponTable ? state.weaponTable->Find(row->itemId) : nullptr;
-          if (!weapon) {
-            Log::Error("can't find ID: {} in weaponTable.", row->itemId);
-            continue;
-          }
-          record.AddWeapon(weapon->id);
-          SendEvent(EventID::LogUISetMessage, LogUIItemType::WEAPON, weapon->name, weapon->icon);
-          if (!tutorials.IsCompleteTutorial(TUTORIAL_STATE::WEAPON_LV_UP)) result.y += 1;
-          tips.CheckWeaponTipState();
-          ShowDrop(scene.weaponOffset, "WeaponIcon/" + weapon->icon);
+        case DropgroupType::weapon:
+          result.y += static_cast<float>(DropWeapon(*row));
           break;
-        }
         case DropgroupType::item:
-        case DropgroupType::card: {
-          const ItemData* item = state.itemTable ? state.itemTable->Find(row->itemId) : nullptr;
-          if (!item) {
-            Log::Error("can't find ID: {} in itemTable.", row->itemId);
-            continue;
-          }
-          record.AddItemCount(row->itemId, row->count);
-          SendEvent(EventID::LogUISetMessage, LogUIItemType::ITEM, item->name, row->count, item->icon);
-          if (item->category == ItemCategory::card) {
-            if (!tutorials.IsCompleteTutorial(TUTORIAL_STATE::SUMMON_PARTNER)) {
-              if (!record.ListPartnerData.empty()) {
-                tutorials.SaveTutorial(TUTORIAL_STATE::SUMMON_PARTNER);
-              } else {
-                result.x += 1;
-              }
-            }
-            tips.CheckPartnerCardState();
-            ShowDrop(scene.cardOffset, "ItemIcon/" + item->icon);
-          } else if (item->category == ItemCategory::token) {
-            ShowDrop(scene.tokenOffset, "ItemIcon/" + item->icon);
-          } else {
-            tips.CheckWeaponTipState();
-            ShowDrop(scene.mineOffset, "ItemIcon/" + item->icon);
-          }
+        case DropgroupType::card:
+          result.x += static_cast<float>(DropItem(*row));
           break;
-        }
         default:
           Log::Error("DropItem: error type");
-          continue;
+          break;
       }
     }
   }

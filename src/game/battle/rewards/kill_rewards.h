@@ -11,6 +11,7 @@
 namespace ilyra {
 
 class BattleScene;
+struct DropgroupData;
 
 class KillRewards : public Tracked {
  public:
@@ -32,6 +33,8 @@ class KillRewards : public Tracked {
   void ScatterCoins(int64_t amount, int coins, Vec2 centre, Vec2 spreadMin, Vec2 spreadMax);
   // Shows the drop with the picture of what dropped on it.
   void ShowDrop(Object* display, const std::string& picture);
+  int DropWeapon(const DropgroupData& row);
+  int DropItem(const DropgroupData& row);
 
   BattleScene& scene;
 };

@@ -168,6 +168,7 @@ void BagUI::Start() {
   textWeaponInfo->text = EnumName(weaponInfoType);
   BuildItemGrid();
   std::vector<std::string> names;
+  names.reserve(std::size(kSortingNames));
   for (const std::string_view id : kSortingNames) names.push_back(L(id));
   dropdown->SetOptions(names);
   dropdown->captionText->text = names.at(static_cast<int>(sortingType));

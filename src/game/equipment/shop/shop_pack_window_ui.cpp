@@ -138,7 +138,7 @@ void ShopPackWindowUI::OnInfoBtnPressDown(int idx) {
   fullInfoDesc->text = LocalizationManager::FormatString(infoDescs[idx], true);
   float advance = 0;
   for (const char32_t c : DecodeUtf8(fullInfoDesc->text)) advance += fullInfoDesc->Advance(c);
-  const int lines = static_cast<int>(advance / DESC_HEIGHT_CUT + 0.5f);
+  const int lines = static_cast<int>(std::floor(advance / DESC_HEIGHT_CUT + 0.5f));
   fullInfoBg->size = {DESC_WIDTH, DESC_HEIGHT + DESC_HEIGHT_ADD * static_cast<float>(lines)};
   fullInfoWindow->SetActive(true);
 }

@@ -466,7 +466,8 @@ void WeaponUI::OnActiveSkillInfoWindow(bool show, std::optional<std::string> nam
   infoDesc->text = ReplaceAll(text, "\\n", "\n");
   int units = 0;
   for (const char32_t c : DecodeUtf8(text)) units += c > 0xFFFF ? 2 : 1;
-  infoBg->size.y = kInfoBaseHeight + static_cast<float>(units / kInfoCharactersPerLine) * kInfoLineHeight;
+  const int lines = units / kInfoCharactersPerLine;  // whole lines only
+  infoBg->size.y = kInfoBaseHeight + static_cast<float>(lines) * kInfoLineHeight;
   infoWindow->SetActive(true);
 }
 

@@ -11,6 +11,11 @@
 
 namespace ilyra {
 
+template <class T>
+inline constexpr bool kIsOptional = false;
+template <class T>
+inline constexpr bool kIsOptional<std::optional<T>> = true;
+
 // The values that travel with an event, read by position. They are good only during the send.
 class EventArgs {
  public:
@@ -23,7 +28,7 @@ class EventArgs {
   // components as pointers, and a `std::optional` is empty when the sender left that position out.
   template <class T>
   T Get(size_t index) const {
-    if constexpr (requires(T t) { t = std::nullopt; }) {
+    if constexpr (kIsOptional<T>) {
       return index < size() ? T(Get<typename T::value_type>(index)) : T();
     } else if constexpr (std::is_convertible_v<T, const Tracked*>) {
       return dynamic_cast<T>(Exactly<Tracked*>(index));

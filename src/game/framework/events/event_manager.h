@@ -60,11 +60,13 @@ class EventManager : public Service<EventManager> {
   std::vector<Send> sends;
 };
 
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks): the analyzer loses track of what std::any frees
 template <class... Values>
 void SendEvent(EventID eventID, const Values&... values) {
   const std::array<std::any, sizeof...(Values)> boxed{EventArgs::Box(values)...};
   EventManager::instance().SendEvent(eventID, EventArgs(boxed));
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 // An owner's registrations. They end with `Clear` or, at the latest, with the owner.
 class EventSubscriptions {

@@ -18,10 +18,12 @@ Routine TableManager::StartReloadTable(TableType type) {
 
 Routine TableManager::EnsureLoaded(TableType type) {
   const auto isDone = std::make_shared<bool>(false);
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): a plain lambda, not a coroutine
   Load(type, [isDone, name = type.name](const TableBase* table) {
     if (!table) Log::Error("StartLoadTable: load table failed, tableName_0={}", name);
     *isDone = true;
   });
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): a plain lambda, not a coroutine
   co_await Until([isDone] { return *isDone; });
 }
 

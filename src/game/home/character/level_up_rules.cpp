@@ -1,6 +1,7 @@
 #include "game/home/character/level_up_rules.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ilyra {
 namespace {
@@ -16,7 +17,7 @@ int GetAddExpSpRule(const HoldSettings& settings, float pressTime, int lvupsp) {
     fillTime = std::max(settings.Up_OrginalTime - static_cast<float>(stretches) * settings.Up_PressSpdCut,
                         settings.Up_TimeLimit);
   }
-  const int amount = static_cast<int>(static_cast<float>(lvupsp) / fillTime * kTickSeconds + 0.5f);
+  const int amount = static_cast<int>(std::floor(static_cast<float>(lvupsp) / fillTime * kTickSeconds + 0.5f));
   return std::max(amount, 1);
 }
 

@@ -498,7 +498,7 @@ Routine MenuUIv3::StartHometopAdsCooldown() {
     } else {
       settings.SetString(ILYRA_HOMETOP_ADS_NEXT_TICK, std::to_string(now + kHometopAdsCooldown));
       settings.Save();
-      currentAdsWaitTime = static_cast<float>(kHometopAdsCooldown / kTicksPerSecond);
+      currentAdsWaitTime = static_cast<float>(static_cast<double>(kHometopAdsCooldown) / kTicksPerSecond);
     }
     Log::Info("StartHometopAdsCooldown: currentAdsWaitTime={}", currentAdsWaitTime);
     while (currentAdsWaitTime > 0) {

@@ -1,5 +1,7 @@
 #include "game/home/realms/realm_item_icon.h"
 
+#include <cmath>
+
 #include "engine/core/strings.h"
 #include "engine/scene/declare.h"
 #include "game/framework/localization/localization_manager.h"
@@ -71,7 +73,7 @@ void RealmItemIcon::OnBtnPressUp() {
   if (m_cb) m_cb(false, "", "", idx);
 }
 
-int RewardInfoLines(float advance) { return static_cast<int>(advance / DESC_HEIGHT_CUT + 0.5f); }
+int RewardInfoLines(float advance) { return static_cast<int>(std::floor(advance / DESC_HEIGHT_CUT + 0.5f)); }
 
 int RewardInfoLines(const Text& text, std::string_view desc) {
   float advance = 0;

@@ -50,7 +50,7 @@ void CloudSession::BeginAttempt(ProviderSignIn signIn, OnResult callback) {
   currentGoogleToken.clear();
   const OnResult replaced = std::exchange(onLoginResultCallback, std::move(callback));
   InitGoogleSignIn();
-  attempt.emplace();
+  attempt = std::make_unique<Tracked>();
   (host().signIn.*signIn)({&*attempt, std::bind_front(&CloudSession::OnGoogleAuthenticationFinished, this)});
   replaced(false, "Replaced by another sign-in", ReturnCode::User_Cancel);
 }

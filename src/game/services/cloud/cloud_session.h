@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,7 +57,7 @@ class CloudSession : public Tracked {
   std::optional<LogListener> crashLogHook;
 
   // Owns the callbacks and the routine of the running attempt, which thus end when it is replaced.
-  std::optional<Tracked> attempt;
+  std::unique_ptr<Tracked> attempt;
   OnResult onLoginResultCallback;
   RoutineHandle watchdog;
 };

@@ -63,6 +63,7 @@ Task<WebResponse> RankingClient::Send(WebRequest request) {
   const double deadline = Time::realtime() + request.timeoutSeconds;
   const auto response = std::make_shared<std::optional<WebResponse>>();
   request.url.insert(0, host().directory.AddressOf(OutsideService::Ranking));
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): a plain lambda, not a coroutine
   host().web.Send(std::move(request), [response](const WebResponse& answer) { *response = answer; });
   co_await Until([&] { return response->has_value() || Time::realtime() >= deadline; });
   co_return response->value_or(WebResponse{.error = "Timeout"});

@@ -82,6 +82,7 @@ Routine DialogManager2::Play(std::string category) {
   Pending<const DialogTable*> loaded;
   TableManager::instance().LoadTable<DialogTable>(
       DialogTable::TABLE_NAME,
+      // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): a plain lambda, not a coroutine
       {&loaded, [&loaded](const std::string&, const DialogTable* table) { loaded.Set(table); }});
   const DialogTable* dialogTable = co_await loaded;
   if (const DialogTable::Rows* script = dialogTable ? dialogTable->FindScript(category) : nullptr) {

@@ -11,6 +11,7 @@ class CommonCostInfoUI : public CommonInfoUI {
   ILYRA_COMPONENT(CommonCostInfoUI, CommonInfoUI);
 
  public:
+  // NOLINTNEXTLINE(bugprone-reserved-identifier): the name that every screen class gives its resource path
   static constexpr const char* _PATH_ASSET = "UI/ui_commonCostInfo";
   ILYRA_NESTED_ENUM(cost, violet, count);
 

@@ -1,5 +1,7 @@
 #include "game/widgets/icons/description_ui.h"
 
+#include <cmath>
+
 #include "engine/render/camera.h"
 #include "engine/scene/declare.h"
 #include "game/framework/localization/localization_manager.h"
@@ -41,7 +43,7 @@ Vec2 DescriptionUI::UpdatePositionIfOver(Vec2 position) {
 int DescriptionUI::GetTextHeight(const Text& text) {
   float width = 0;
   for (const char32_t character : DecodeUtf8(text.text)) width += text.Advance(character);
-  return static_cast<int>(width / DESC_HEIGHT_CUT + 0.5f);
+  return static_cast<int>(std::floor(width / DESC_HEIGHT_CUT + 0.5f));
 }
 
 Vec2 DescriptionUI::BoxSize(const Text& text, float width) {
