@@ -139,13 +139,13 @@ void MenuUIv3::Start() {
   events.Add(EventID::CharacterLevelup, this, &Self::OnCharacterLevelup);
   events.Add(EventID::SetSkillRuneLock, this, &Self::OnSetSkillRuneLock);
   events.Add(EventID::UpdateSkillRune, this, &Self::OnUpdateSkillRune);
-  events.Add(EventID::MenuUiUpdateSkillCooldown, this, &Self::OnUpdateSkillCooldown);
+  events.Add(EventID::MenuUiUpdateSkillCooldown, this, &Self::OnSkillCooldown);
   events.Add(EventID::MenuUiUpdateTp, this, &Self::OnUpdateTp);
   events.Add(EventID::MenuUiUpdateSp, this, &Self::OnUpdateSp);
   events.Add(EventID::MenuUiStopUpdateSp, this, &Self::OnStopUpdateSp);
   events.Add(EventID::MenuUiEnableGroupSkillButton, this, &Self::OnEnableGroupSkillButton);
   events.Add(EventID::MenuUiCriSubCooldownTime, this, &Self::OnCriSubCooldownTime);
-  events.Add(EventID::MenuUiCriCooldownSkilll4Time, this, &Self::OnCriCooldownSkill4Time);
+  events.Add(EventID::MenuUiCriCooldownSkilll4Time, this, &Self::OnMenuUiCriCooldownSkilll4Time);
   events.Add(EventID::MenuUiUpdateMap, this, &Self::OnUpdateMap);
   events.Add(EventID::MenuUiEnableJumpToBossBtn, this, &Self::OnEnableJumpToBossBtn);
   events.Add(EventID::MenuUiEnableEventTouchUI, this, &Self::OnEnableEventTouchUI);
@@ -215,7 +215,7 @@ void MenuUIv3::OnUpdateSkillRune(const SkillData* skill) {
   if (BattleSkillButton* button = SkillButton(skill->skillid)) button->SetSkillData(*skill);
 }
 
-void MenuUIv3::OnUpdateSkillCooldown(int index) {
+void MenuUIv3::OnSkillCooldown(int index) {
   if (BattleSkillButton* button = SkillButton(index)) button->EnableCooldown();
 }
 
@@ -237,7 +237,7 @@ void MenuUIv3::OnEnableGroupSkillButton(bool enable) {
   for (BattleSkillButton* button : SkillButtons()) button->SetInteractable(enable);
 }
 
-void MenuUIv3::OnCriCooldownSkill4Time(float seconds) { battleSkillButton_3->SubCooldownTime(seconds); }
+void MenuUIv3::OnMenuUiCriCooldownSkilll4Time(float seconds) { battleSkillButton_3->SubCooldownTime(seconds); }
 
 void MenuUIv3::OnCriSubCooldownTime(float seconds) {
   battleSkillButton_0->SubCooldownTime(seconds);

@@ -84,11 +84,11 @@ class MenuUIv3 : public Component {
   void OnBattleMobFleeTime(bool show, std::optional<float> seconds);
   void OnSetSkillRuneLock(int slot);
   void OnUpdateSkillRune(const SkillData* skill);
-  void OnUpdateSkillCooldown(int index);
+  void OnSkillCooldown(int index);
   void OnUpdateTp(int tp);
   void OnUpdateMap(const std::string& areaName, float progress);
   void OnEnableGroupSkillButton(bool enable);
-  void OnCriCooldownSkill4Time(float seconds);
+  void OnMenuUiCriCooldownSkilll4Time(float seconds);
   void OnCriSubCooldownTime(float seconds);
   void OnEnableJumpToBossBtn(bool show);
   void OnEnableEventTouchUI();

@@ -31,7 +31,7 @@ namespace {
 constexpr std::string_view kModelFolder = "BattlePartner/";
 constexpr std::string_view kPortraitFolder = "Tachie/";
 constexpr std::string_view kElementFolder = "ElementIcon/";
-constexpr std::string_view kIdleState = "anim_pt_idle";
+constexpr int HASH_ANIM_PT_IDLE = StateHash("anim_pt_idle");
 constexpr const char* kMaxRankText = "PARTNERUI_MAX_RANK";
 constexpr float kModelFadeTime = 0.13f;
 constexpr Vec2 kPortraitScale{0.7f, 0.7f};
@@ -133,7 +133,7 @@ void PartnerInfoUI::LoadModel(const PartnerData& row) {
                                        if (!model) return;
                                        if (tmpPartnerIcon) tmpPartnerIcon->Destroy();
                                        Object& figure = model->object();
-                                       if (model->animator) model->animator->Play(kIdleState);
+                                       if (model->animator) model->animator->Play(HASH_ANIM_PT_IDLE);
                                        figure.SetParent(iconPos.get());
                                        figure.position = {0, 0};
                                        IlyraUtility::SetAllObjectLayer(&figure, iconPos->EffectiveLayer());

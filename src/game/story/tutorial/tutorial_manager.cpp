@@ -170,11 +170,18 @@ Routine TutorialManager::GoNextTutoStep(bool waitNextUI, bool onlyUpdateCanvas, 
   LogStep("begin");
   co_await currentTutorialUI->UnactiveTutorialStep(onlyUpdateCanvas);
   if (waitNextUI) {
+    RoutineHandle timeOut = StartRoutine(*this, WaitUiTimeOut(kScreenTimeOut));
     co_await NextFrame();
-    co_await UntilOrTimeout([this] { return TargetUIloadingComplete; }, kScreenTimeOut);
+    co_await Until([this] { return TargetUIloadingComplete; });
+    timeOut.Kill();
   }
   ShowStep(disableBtns, ClickCallback());
   co_await Seconds(kPauseBetweenSteps);
+}
+
+Routine TutorialManager::WaitUiTimeOut(float time) {
+  co_await Seconds(time);
+  TargetUIloadingComplete = true;
 }
 
 void TutorialManager::AdvanceStep() {

@@ -46,6 +46,8 @@ class TutorialManager : public Manager<TutorialManager> {
   Routine UpdateStep();
   Routine SwapStep();
   Routine GoNextTutoStep(bool waitNextUI, bool onlyUpdateCanvas, bool disableBtns);
+  // Lets a step that waits for its screen go on without it.
+  Routine WaitUiTimeOut(float time);
   void AdvanceStep();
   void ShowStep(bool disableBtns, Callback<> onClick);
   Callback<> ClickCallback() { return {&goal, &StepGoal::UpdateTutoCompleteFlag}; }
