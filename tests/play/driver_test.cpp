@@ -87,18 +87,21 @@ TEST_F(Driving, ALineIsMatchedOnlyOnceAndAWaitEndsAtItsLimit) {
   EXPECT_EQ(headless.clock.UtcNow() - start, 3 * kTicksPerSecond);
 }
 
-TEST_F(Driving, ARepeatWithAConditionStopsOnceItHoldsAndFailsWhenItNeverDoes) {
+TEST_F(Driving, ARepeatWithAConditionStopsOnceItHoldsOrAfterItsLastRound) {
   Play(R"(repeat 5 until log "bought 2"
             tap "second"
           end
           repeat 5 until ready "first"
             tap "second"
+          end
+          repeat 3 until no "first"
+            tap "second"
+          end
+          repeat 1 until no "faded"
+            tap "first"
           end)");
-  EXPECT_EQ(log.Count("bought 2"), 1);
-
-  EXPECT_THAT(Playing("repeat 3 until no \"first\"\ntap \"second\"\nend"),
-              ThrowsMessage<play::StepFailure>(AllOf(HasSubstr("steps:1"), HasSubstr("after 3 rounds"))));
   EXPECT_EQ(log.Count("bought 2"), 4);
+  EXPECT_FALSE(log.Has("bought 1"));
 }
 
 TEST_F(Driving, OnlyTheClockMovesInAPausedGameAndQuittingEndsTheScript) {

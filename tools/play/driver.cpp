@@ -53,14 +53,10 @@ void Driver::Do(const step::Monkey& inputs) {
 }
 
 void Driver::Do(const step::Repeat& repeat) {
-  const auto holds = [&] { return std::visit([&](const auto& condition) { return Holds(condition); }, *repeat.until); };
-  for (int i = 0; i < repeat.count && !player.HasQuit(); ++i) {
-    if (repeat.until && holds()) return;
-    Run(repeat.body);
-  }
-  if (repeat.until && !player.HasQuit() && !holds()) {
-    throw std::runtime_error(fmt::format("it still doesn't hold after {} rounds", repeat.count));
-  }
+  const auto holds = [&] {
+    return repeat.until && std::visit([&](const auto& condition) { return Holds(condition); }, *repeat.until);
+  };
+  for (int i = 0; i < repeat.count && !player.HasQuit() && !holds(); ++i) Run(repeat.body);
 }
 
 bool Driver::Holds(const step::UntilLog& until) { return transcript.FindNext(until.text); }

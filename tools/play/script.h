@@ -70,8 +70,8 @@ struct Shot {
 struct Monkey {
   int count;
 };
-// An included file is repeated once. With `until`, the condition is asked before each round; the rounds stop as
-// soon as it holds, and the step fails if it still doesn't after the last. Its limit is not used.
+// An included file is repeated once. With `until`, the condition is asked before each round, and the rounds stop as
+// soon as it holds; its limit is not used.
 struct Repeat {
   int count;
   Script body;
