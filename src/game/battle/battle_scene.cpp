@@ -74,8 +74,9 @@ bool BattleScene::TryStartShowNextPhaseMob(bool showDialog) {
 }
 
 bool BattleScene::TryStartShowMobDie(BattleMobDieType dieType) {
+  // Two blows may each find the mob fallen, say a tap's and the fairy's; the later one has nothing left to do.
   if (state.isShowMobDie) {
-    Log::Error("TryStartShowMobDie: the kill sequence is running already");
+    Log::Info("TryStartShowMobDie: the kill sequence is running already");
     return false;
   }
   if (state.isLeavingMob) {

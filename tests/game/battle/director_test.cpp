@@ -149,8 +149,33 @@ TEST_F(Director, OnlyOneSpawnAndOneKillSequenceRunAtATime) {
   scene.state.currentBattleMobData->currentHp = 0;
   ASSERT_TRUE(scene.TryStartShowMobDie(BattleMobDieType::Normal));
   EXPECT_FALSE(scene.TryStartShowMobDie(BattleMobDieType::Normal));
-  EXPECT_TRUE(log.TakeError("the kill sequence is running already"));
+  EXPECT_TRUE(log.Has("the kill sequence is running already"));
   EXPECT_TRUE(RunUntil([&] { return scene.state.canAttackMob; }, 30)) << "the next mob comes all the same";
+}
+
+// The fairy's blow that comes while a tap's kill runs finds the mob fallen; it starts nothing, and no error is logged
+// for what is ordinary play.
+TEST_F(Director, AFairyBlowOnAMobWhoseKillRunsStartsNoSecondKill) {
+  BattleScene& scene = EnterBattle();
+  scene.state.currentBattleMobData->currentHp = 1;
+  scene.OnClickTapAttack();
+  ASSERT_TRUE(RunUntil([&] { return scene.state.isShowMobDie; }, 1));
+  SendEvent(EventID::BattleFairyAttack, 1.0f, false);
+  EXPECT_TRUE(log.Has("the kill sequence is running already"));
+  ASSERT_TRUE(RunUntil([&] { return scene.state.canAttackMob; }, 30)) << "the next mob comes";
+}
+
+// A window that pauses the battle freezes the mob too, so the battle waits for its death without a time limit.
+TEST_F(Director, APauseDuringTheKillHoldsTheWaitForTheDeathClip) {
+  BattleScene& scene = EnterBattle();
+  const BattleMobData* first = scene.state.currentBattleMobData;
+  scene.state.currentBattleMobData->currentHp = 1;
+  scene.OnClickTapAttack();
+  SendEvent(EventID::BattlePauseEvent, false);
+  RunSeconds(30);
+  EXPECT_EQ(scene.state.currentBattleMobData.get(), first) << "still waiting for the frozen death clip";
+  SendEvent(EventID::BattlePauseEvent, true);
+  ASSERT_TRUE(RunUntil([&] { return scene.state.canAttackMob && scene.state.currentBattleMobData != first; }, 30));
 }
 
 TEST_F(Director, AnAreaWhoseMobModelDoesNotLoadSendsThePlayerHome) {

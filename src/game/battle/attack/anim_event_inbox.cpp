@@ -42,7 +42,7 @@ Routine AnimEventInbox::WaitAnimEvent(BattleAnimEvent animEvent, float maxWaitTi
       Log::Info("WaitAnimEvent: BattleScene is destroy");
       co_return;
     }
-    maxWaitTime -= Time::deltaTime();
+    if (!scene.state.isPause) maxWaitTime -= Time::deltaTime();
     if (maxWaitTime <= 0) {
       Log::Error("WaitAnimEvent: maxWaitTime, animEvent={}", EnumName(animEvent));
       co_return;

@@ -23,7 +23,8 @@ class AnimEventInbox : public Tracked {
   bool Take(BattleAnimEvent event);
   void Clear();
 
-  // Ends once it has taken the event, after `maxWaitTime` seconds, or when the battle ends; the last two log.
+  // Ends once it has taken the event, after `maxWaitTime` seconds, or when the battle ends; the last two log. While the
+  // battle is paused the mob is frozen with it, so that time doesn't count.
   Routine WaitAnimEvent(BattleAnimEvent animEvent, float maxWaitTime);
 
  private:
