@@ -115,10 +115,27 @@ TEST_F(Driving, OnlyTheClockMovesInAPausedGameAndQuittingEndsTheScript) {
   EXPECT_TRUE(player().HasQuit());
 }
 
+TEST_F(Driving, AnIfRunsItsBodyOnlyWhenItsConditionHoldsThen) {
+  Play(R"(if ready "first"
+            tap "first"
+          end
+          if ready "sold"
+            tap "second"
+          end
+          if no "faded"
+            if text "Buy now"
+              tap "first"
+            end
+          end)");
+  EXPECT_EQ(log.Count("bought 1"), 2);
+  EXPECT_FALSE(log.Has("bought 2"));
+  EXPECT_THAT(Playing("relaunch"), ThrowsMessage<play::StepFailure>(HasSubstr("can't be opened again")));
+}
+
 TEST(Script, AMistakeIsReportedWithItsLineBeforeAnythingRuns) {
-  for (const char* bad :
-       {"jump", "wait", "wait -1", "wait nan", "wait 1 2", "tap button", "tap \"open", "tap 1", "clock 5", "monkey 1.5",
-        "expect log \"x\"", "repeat 2", "repeat 2 until", "repeat 2 until \"x\" 5", "end", "include missing.play"}) {
+  for (const char* bad : {"jump", "wait", "wait -1", "wait nan", "wait 1 2", "tap button", "tap \"open", "tap 1",
+                          "clock 5", "monkey 1.5", "expect log \"x\"", "repeat 2", "repeat 2 until",
+                          "repeat 2 until \"x\" 5", "if \"x\"", "if 3", "end", "include missing.play"}) {
     EXPECT_THAT([&] { play::ParseScript(fmt::format("# a comment\n{}\n", bad), "bad.play"); },
                 ThrowsMessage<play::ScriptError>(HasSubstr("bad.play:2")))
         << bad;

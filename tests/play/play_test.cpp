@@ -88,6 +88,20 @@ TEST(IlyraPlay, TheSameScriptAndSeedGiveTheSameOutput) {
   EXPECT_EQ(Drive(kSteps, "--seed 7").output, first.output);
 }
 
+TEST(IlyraPlay, ARelaunchOpensTheGameAgainAndOnlyLinesAfterItAnswerAWait) {
+  constexpr std::string_view kArrived = "ChangeScene: sceneName=Battle";
+  const Outcome outcome = Drive(fmt::format(R"(until log "{0}" 30\nquit\nrelaunch\nuntil log "{0}" 30\n)"
+                                            R"(relaunch\nuntil log "{0}" 0)",
+                                            kArrived));
+  EXPECT_EQ(outcome.status, 1) << outcome.Ending();
+  EXPECT_THAT(outcome.output, HasSubstr("stdin:6: until log"));
+  const std::string logged = fmt::format("\nI {}\n", kArrived);
+  size_t arrivals = 0;
+  for (size_t at = outcome.output.find(logged); at != std::string::npos; at = outcome.output.find(logged, at + 1))
+    ++arrivals;
+  EXPECT_EQ(arrivals, 2u);
+}
+
 TEST(IlyraPlay, TheSameScriptAndSeedDrawTheSamePicture) {
   // Every widget, a rig and particles, after the monkey has been at them.
   const TemporaryFolder folder;

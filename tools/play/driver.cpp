@@ -9,7 +9,7 @@ namespace ilyra::play {
 
 void Driver::Run(const Script& script) {
   for (const Step& step : script) {
-    if (player.HasQuit()) return;
+    if (player.HasQuit() && !std::holds_alternative<step::Relaunch>(step.action)) return;
     try {
       std::visit([this](const auto& action) { Do(action); }, step.action);
     } catch (const StepFailure&) {
@@ -48,8 +48,22 @@ void Driver::Do(const step::Controls&) {
   }
 }
 
+// What the monkey and an earlier game printed is no answer to a later `until log`. Forgetting it also keeps a long
+// run's memory flat.
 void Driver::Do(const step::Monkey& inputs) {
-  for (int i = 0; i < inputs.count && !player.HasQuit(); ++i) monkey.Act();
+  for (int i = 0; i < inputs.count && !(player.HasQuit() && !player.CanRelaunch()); ++i) {
+    monkey.Act();
+    transcript.ForgetLines();
+  }
+}
+
+void Driver::Do(const step::Relaunch&) {
+  player.Relaunch();
+  transcript.ForgetLines();
+}
+
+void Driver::Do(const step::If& choice) {
+  if (Objection(choice.target, choice.condition).empty()) Run(choice.body);
 }
 
 void Driver::Do(const step::Repeat& repeat) {

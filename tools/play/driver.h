@@ -19,7 +19,8 @@ class Driver {
   Driver(Player& player, Transcript& transcript, uint64_t seed)
       : player(player), transcript(transcript), monkey(player, seed) {}
 
-  // Returns at the script's end or when the game has quit. Throws `StepFailure`.
+  // Returns at the script's end, or when the game has quit and the next step doesn't open it again. Throws
+  // `StepFailure`.
   void Run(const Script& script);
 
  private:
@@ -36,12 +37,14 @@ class Driver {
   void Do(const step::Pause&) { player.SetPaused(true); }
   void Do(const step::Resume&) { player.SetPaused(false); }
   void Do(const step::Quit&) { player.Quit(); }
+  void Do(const step::Relaunch&);
   void Do(const step::ShiftClock& shift) { player.ShiftClock(shift.seconds); }
   void Do(const step::Texts&);
   void Do(const step::Controls&);
   void Do(const step::Shot& shot) { player.SaveShot(shot.file); }
   void Do(const step::Monkey& inputs);
   void Do(const step::Repeat& repeat);
+  void Do(const step::If& choice);
 
   // Whether a repeat's condition holds now.
   bool Holds(const step::UntilLog& until);

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 #include "game/startup/game.h"
 #include "play/driver.h"
@@ -22,8 +23,11 @@ ExitStatus Play(const Script& script, const HeadlessOptions& options, uint64_t s
   Transcript transcript([](std::string_view line) { fmt::print("{}\n", line); });
   HeadlessHost headless(options);
   headless.recorder.listener = [&](std::string_view line) { transcript.Add('H', line); };
-  Game game(headless.host(), seed);
-  Player player(headless, game.engine());
+  // A relaunch has chance of its own, as a new start of the game would.
+  std::optional<Game> game;
+  uint64_t launches = 0;
+  const auto launch = [&]() -> Engine& { return game.emplace(headless.host(), seed + launches++).engine(); };
+  Player player(headless, launch(), launch);
 
   ExitStatus status = kPlayed;
   try {

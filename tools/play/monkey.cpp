@@ -6,12 +6,13 @@ void Monkey::Act() {
   static constexpr struct {
     int percent;
     void (Monkey::*act)();
-  } kHabits[] = {{62, &Monkey::TapControl},    {12, &Monkey::TapAnywhere}, {6, &Monkey::Hold},
-                 {8, &Monkey::Drag},           {6, &Monkey::Back},         {2, &Monkey::Type},
-                 {2, &Monkey::PauseAndResume}, {2, &Monkey::JumpClock}};
+  } kHabits[] = {{58, &Monkey::TapControl}, {4, &Monkey::TapTwice},       {12, &Monkey::TapAnywhere},
+                 {6, &Monkey::Hold},        {8, &Monkey::Drag},           {6, &Monkey::Back},
+                 {2, &Monkey::Type},        {2, &Monkey::PauseAndResume}, {2, &Monkey::JumpClock}};
   // Hasty inputs find missing guards, and patient ones get past transitions.
   static constexpr int kRestFrames[] = {0, 0, 1, 3, 8, 15, 25, 60};
 
+  if (player.HasQuit()) return player.Relaunch();
   player.SetPaused(false);
   int roll = random.Range(0, 100);
   for (const auto& habit : kHabits) {

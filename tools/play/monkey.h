@@ -10,12 +10,14 @@ class Monkey {
  public:
   Monkey(Player& player, uint64_t seed) : player(player), random(RandomStream(seed).Next()) {}
 
-  // One input and a short rest. It leaves the pointer up and the game unpaused.
+  // One input and a short rest. It leaves the pointer up and the game unpaused. A game that has quit is opened again
+  // as the input, when the player can do that.
   void Act();
 
  private:
   void TapControl() { player.Tap(AnyControl()); }
   void TapAnywhere() { player.Tap(AnyPoint()); }
+  void TapTwice() { player.TapTwiceInOneFrame(AnyControl()); }
   void Hold();
   void Drag();
   void Back() { player.Back(); }

@@ -16,8 +16,8 @@ int64_t FramesIn(double seconds) {
 void Player::RunFrames(int64_t count) {
   for (; count > 0 && !hasQuit; --count) {
     const float seconds = host.BeginFrame();
-    if (!engine.IsPaused()) engine.Step(seconds);
-    if (engine.IsQuitRequested()) Quit();
+    if (!engine->IsPaused()) engine->Step(seconds);
+    if (engine->IsQuitRequested()) Quit();
   }
 }
 
@@ -35,18 +35,18 @@ void Player::Press(Vec2 point) {
   if (isPressing) Release();
   isPressing = true;
   pointer = point;
-  engine.input().PointerDown(point);
+  engine->input().PointerDown(point);
   RunFrames(1);
 }
 
 void Player::Move(Vec2 point) {
   pointer = point;
-  engine.input().PointerMove(point);
+  engine->input().PointerMove(point);
   RunFrames(1);
 }
 
 void Player::Release() {
-  if (std::exchange(isPressing, false)) engine.input().PointerUp(pointer);
+  if (std::exchange(isPressing, false)) engine->input().PointerUp(pointer);
   RunFrames(1);
 }
 
@@ -55,13 +55,23 @@ void Player::Tap(Vec2 point) {
   Release();
 }
 
+void Player::TapTwiceInOneFrame(Vec2 point) {
+  if (isPressing) Release();
+  pointer = point;
+  for (int tap = 0; tap < 2; ++tap) {
+    engine->input().PointerDown(point);
+    engine->input().PointerUp(point);
+  }
+  RunFrames(1);
+}
+
 void Player::Type(std::string_view text) {
-  engine.input().Type(text);
+  engine->input().Type(text);
   RunFrames(1);
 }
 
 void Player::Back() {
-  engine.input().BackKey();
+  engine->input().BackKey();
   RunFrames(1);
 }
 
@@ -69,13 +79,21 @@ void Player::ShiftClock(double seconds) { host.clock.Shift(std::llround(seconds 
 
 void Player::Quit() {
   hasQuit = true;
-  engine.Quit();
+  engine->Quit();
+}
+
+void Player::Relaunch() {
+  if (!launcher) throw std::runtime_error("the game can't be opened again here");
+  if (!hasQuit) Quit();
+  engine = &launcher();
+  hasQuit = false;
+  isPressing = false;
 }
 
 void Player::SaveShot(const std::filesystem::path& png) {
   if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path());
   DrawList list;
-  engine.Draw(list);
+  engine->Draw(list);
   host.screenshots.Save(list, png);
 }
 

@@ -12,7 +12,11 @@ namespace ilyra::play {
 // the game is paused only the clock moves, and once it has quit nothing happens any more.
 class Player {
  public:
-  Player(HeadlessHost& host, Engine& engine) : host(host), engine(engine) {}
+  // Opens the game anew on the same host, after the old one has quit, and gives its engine.
+  using Launcher = std::function<Engine&()>;
+
+  Player(HeadlessHost& host, Engine& engine, Launcher launcher = {})
+      : host(host), engine(&engine), launcher(std::move(launcher)) {}
 
   void RunFrames(int64_t count);
   void RunSeconds(double seconds);
@@ -23,22 +27,30 @@ class Player {
   void Move(Vec2 point);
   void Release();
   void Tap(Vec2 point);
+  // Two presses and releases that the game sees in one frame, as a hasty finger can give them.
+  void TapTwiceInOneFrame(Vec2 point);
   void Type(std::string_view text);
   void Back();
 
-  void SetPaused(bool paused) { engine.SetPaused(paused); }
-  bool IsPaused() const { return engine.IsPaused(); }
+  void SetPaused(bool paused) { engine->SetPaused(paused); }
+  bool IsPaused() const { return engine->IsPaused(); }
   void ShiftClock(double seconds);
   void Quit();
   bool HasQuit() const { return hasQuit; }
+  // Whether `Relaunch` can open the game again, as a player does after closing it.
+  bool CanRelaunch() const { return static_cast<bool>(launcher); }
+  // Quits the game if it runs, and opens it again on the same data folder and clock. Throws `std::runtime_error`
+  // without a launcher.
+  void Relaunch();
 
-  View Look() { return View(engine.stage()); }
+  View Look() { return View(engine->stage()); }
   // Throws `std::runtime_error` when the file can't be written.
   void SaveShot(const std::filesystem::path& png);
 
  private:
   HeadlessHost& host;
-  Engine& engine;
+  Engine* engine;
+  Launcher launcher;
   Vec2 pointer{0, 0};
   bool isPressing = false;
   bool hasQuit = false;

@@ -35,11 +35,13 @@ Target ReadTarget(ScriptLine& line) {
           .point = ReadPoint(line, R"(a target: "name", text "text", on "Handler" or X Y)")};
 }
 
+Condition ReadConditionKind(ScriptLine& line) {
+  return line.Accept("no") ? Condition::Absent : line.Accept("ready") ? Condition::Ready : Condition::Visible;
+}
+
 step::Action ReadCondition(ScriptLine& line, bool waits) {
   if (waits && line.Accept("log")) return step::UntilLog{line.Quoted(), ReadLimit(line)};
-  const Condition condition = line.Accept("no")      ? Condition::Absent
-                              : line.Accept("ready") ? Condition::Ready
-                                                     : Condition::Visible;
+  const Condition condition = ReadConditionKind(line);
   return step::Until{ReadTarget(line), condition, waits ? ReadLimit(line) : 0};
 }
 
@@ -67,6 +69,7 @@ step::Action ReadSimpleAction(ScriptLine& line) {
   if (name == "pause") return step::Pause{};
   if (name == "resume") return step::Resume{};
   if (name == "quit") return step::Quit{};
+  if (name == "relaunch") return step::Relaunch{};
   if (name == "clock") return ReadClockShift(line);
   if (name == "texts") return step::Texts{};
   if (name == "controls") return step::Controls{};
@@ -79,7 +82,7 @@ class Parser {
  public:
   Parser(std::string_view text, fs::path file) : lines(Split(text, '\n')), file(std::move(file)) {}
 
-  // Reads to the end of the file, or to the `end` of the given `repeat`.
+  // Reads to the end of the file, or to the `end` of the given `repeat` or `if`.
   Script ReadBlock(int depth, const ScriptLine* repeat = nullptr) {
     Script block;
     while (next < lines.size()) {
@@ -87,7 +90,7 @@ class Parser {
       ++next;
       if (line.AtEnd()) continue;
       const bool isEnd = line.Accept("end");
-      if (isEnd && !repeat) line.Fail("there is no repeat to end");
+      if (isEnd && !repeat) line.Fail("there is no repeat or if to end");
       if (!isEnd) block.push_back({line.source(), ReadAction(line, depth)});
       if (!line.AtEnd()) line.Fail("the line should have ended");
       if (isEnd) return block;
@@ -105,6 +108,11 @@ class Parser {
       if (line.Accept("until")) until = ReadRoundCondition(line);
       if (!line.AtEnd()) line.Fail("the line should have ended");
       return step::Repeat{count, ReadBlock(depth + 1, &line), std::move(until)};
+    }
+    if (line.Accept("if")) {
+      const Condition condition = ReadConditionKind(line);
+      Target target = ReadTarget(line);
+      return step::If{std::move(target), condition, ReadBlock(depth + 1, &line)};
     }
     if (!line.Accept("include")) return ReadSimpleAction(line);
 

@@ -59,6 +59,8 @@ struct Back {};
 struct Pause {};
 struct Resume {};
 struct Quit {};
+// Quits, if the game runs, and opens it again on the same data folder.
+struct Relaunch {};
 struct ShiftClock {
   double seconds;
 };
@@ -77,9 +79,15 @@ struct Repeat {
   Script body;
   std::optional<std::variant<UntilLog, Until>> until;
 };
+// The body runs when the condition holds at that moment.
+struct If {
+  Target target;
+  Condition condition;
+  Script body;
+};
 
-using Action = std::variant<Wait, UntilLog, Until, Tap, Press, Move, Release, Type, Back, Pause, Resume, Quit,
-                            ShiftClock, Texts, Controls, Shot, Monkey, Repeat>;
+using Action = std::variant<Wait, UntilLog, Until, Tap, Press, Move, Release, Type, Back, Pause, Resume, Quit, Relaunch,
+                            ShiftClock, Texts, Controls, Shot, Monkey, Repeat, If>;
 
 }  // namespace step
 

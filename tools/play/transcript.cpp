@@ -35,4 +35,9 @@ bool Transcript::FindNext(std::string_view text) {
   return true;
 }
 
+void Transcript::ForgetLines() {
+  unmatched.clear();
+  searched = 0;
+}
+
 }  // namespace ilyra::play

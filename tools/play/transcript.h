@@ -20,6 +20,8 @@ class Transcript {
   void Add(char kind, std::string_view text);
   // Whether a line after that of the last match holds the text. If so, it is the last match from now on.
   bool FindNext(std::string_view text);
+  // Later searches look only at lines added after this.
+  void ForgetLines();
 
  private:
   Printer printer;

@@ -33,6 +33,7 @@ Control* PointerRouter::ControlAt(const Stage& stage, Vec2 point) {
 }
 
 void PointerRouter::Route(const Input& input, Stage& stage) {
+  pressedThisFrame.clear();
   for (const Pointer& event : input.pointerEvents()) {
     Guarded("a control", [&] {
       if (event.phase == PointerPhase::Began) return Begin(event, stage);
@@ -56,7 +57,8 @@ void PointerRouter::Begin(const Pointer& pointer, Stage& stage) {
   stage.Collect();
   Control* control = ControlAt(stage, pointer.position);
   if (!control) return;
-  const bool isPressed = control->IsInteractable();
+  const bool isPressed = control->IsInteractable() && std::ranges::count(pressedThisFrame, control) == 0;
+  if (isPressed) pressedThisFrame.push_back(control);
   presses[pointer.id] = {control, isPressed ? control : nullptr, nullptr, pointer.position, pointer.position};
   if (isPressed) control->OnPointerDown(ToLocal(*control, pointer.position));
 }

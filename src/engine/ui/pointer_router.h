@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "engine/ui/control.h"
 #include "engine/ui/input.h"
@@ -9,7 +10,9 @@ namespace ilyra {
 
 class Stage;
 
-// Turns pointer input into presses, clicks, drags and scrolling on the controls under it.
+// Turns pointer input into presses, clicks, drags and scrolling on the controls under it. A control takes one press in
+// a frame: a second that comes in the same frame, as from a bouncing finger or a second one, blocks what is under it
+// and does nothing else, so that no handler runs twice for what the player saw as one tap.
 class PointerRouter {
  public:
   // The control that a pointer at that place would go to, interactable or not, among the items last collected.
@@ -34,6 +37,8 @@ class PointerRouter {
   void End(const Pointer& pointer, Stage* stageForClick);
 
   std::map<int, Press> presses;
+  // Only compared, never followed: nothing is freed within a frame.
+  std::vector<const Control*> pressedThisFrame;
 };
 
 }  // namespace ilyra

@@ -77,6 +77,28 @@ TEST_F(Widgets, TwoFingersPressTwoButtonsAtOnceAndAFingerThatWobblesStillTaps) {
               ElementsAre("left press", "right press", "right release", "right click", "left release", "left click"));
 }
 
+TEST_F(Widgets, ASecondTapOnAButtonInTheSameFrameDoesNothingButTheNextFrameTapsAgain) {
+  Spawn(R"(<Object><Object name="once" pos="-200 0" size="99"><Button/></Object>
+    <Object name="other" pos="200 0" size="99"><Button/></Object></Object>)");
+  Listen("once");
+  Listen("other");
+  Input& input = engine.input();
+  for (const auto& [point, finger] : {std::pair(Vec2(-200, 0), 1), {Vec2(-200, 0), 1}, {Vec2(-190, 0), 2}}) {
+    input.PointerDown(point, finger);
+    input.PointerUp(point, finger);
+  }
+  input.PointerDown({200, 0}, 3);
+  input.PointerUp({200, 0}, 3);
+  RunFrames(1);
+  EXPECT_THAT(std::exchange(heard, {}),
+              ElementsAre("once press", "once release", "once click", "other press", "other release", "other click"));
+
+  player().TapTwiceInOneFrame({-200, 0});
+  Play("tap -200 0");
+  EXPECT_THAT(heard,
+              ElementsAre("once press", "once release", "once click", "once press", "once release", "once click"));
+}
+
 TEST_F(Widgets, AHeldButtonIsReleasedWhenTheGameIsPaused) {
   Spawn(R"(<Object name="hold" size="99"><Button/></Object>)");
   Listen("hold");

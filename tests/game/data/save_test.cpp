@@ -290,5 +290,23 @@ TEST_F(SaveUnderFailures, ACopyKeptOnAFailingDiskNeverTakesTheRecordAwayFromTheN
   }
 }
 
+TEST_F(Store, ARecordThatPlayLeftOutOfRangeIsReportedAndSavedMended) {
+  PlayerRecord record = RecordWithSp(-5);
+  record.Violet = 7;
+  record.DicItemData = {{101, -2}, {102, 3}};
+  record.ListRealmId = {4};
+  record.ListRealmRemainTime = {1'800'000'000};
+  record.SelectRealmIdx = 3;
+  store.Save(record, false);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("The record to save holds values that make no sense: DicItemData, SP, "
+                                            "SelectRealmIdx; they are saved mended"));
+  const PlayerRecord saved = store.Load();
+  EXPECT_EQ(saved.SP, 0);
+  EXPECT_EQ(saved.Violet, 7);
+  EXPECT_EQ(saved.DicItemData, (std::map<int, int>{{102, 3}}));
+  EXPECT_EQ(saved.SelectRealmIdx, -1);
+  EXPECT_FALSE(log.Has("a copy is kept"));
+}
+
 }  // namespace
 }  // namespace ilyra

@@ -1,7 +1,12 @@
 #include "game/data/record/save_store.h"
 
+#include <fmt/ranges.h>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "game/data/record/ilyra_player_data.h"
+#include "game/data/record/record_repair.h"
 #include "game/data/record/save_text.h"
 
 namespace ilyra {
@@ -17,7 +22,30 @@ std::optional<ParsedSave> Parse(const std::optional<std::string>& text) {
 
 bool IsOfThisVersion(const ParsedSave& save) { return save.record.version == PlayerRecord::SAVEDATA_VERSION; }
 
+// The keys whose values differ between two save texts.
+std::vector<std::string> DifferingKeys(std::string_view first, std::string_view second) {
+  const nlohmann::json a = nlohmann::json::parse(first), b = nlohmann::json::parse(second);
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : a.items()) {
+    if (!b.contains(key) || b.at(key) != value) keys.push_back(key);
+  }
+  return keys;
+}
+
 }  // namespace
+
+// Play itself must never make what a load would have to mend, such as a balance below zero or an index that points
+// nowhere. Should it happen, the error names the fields, and the mended record is what is written, so that the next
+// start matches what the player sees after a load.
+std::string SaveStore::SoundText(const PlayerRecord& record) {
+  std::string text = WriteSaveText(record);
+  PlayerRecord mended = record;
+  if (!RepairRecordShape(mended)) return text;
+  std::string mendedText = WriteSaveText(mended);
+  Log::Error("The record to save holds values that make no sense: {}; they are saved mended",
+             fmt::join(DifferingKeys(text, mendedText), ", "));
+  return mendedText;
+}
 
 PlayerRecord SaveStore::Load() {
   if (!files.Exists(kSaveFile)) {
@@ -58,7 +86,7 @@ PlayerRecord SaveStore::DiscardOtherVersion(int version) {
 }
 
 std::string SaveStore::Save(const PlayerRecord& record, bool withBackup) {
-  std::string text = WriteSaveText(record);
+  std::string text = SoundText(record);
   WriteFile(text);
   if (withBackup) {
     settings.SetString(kBackupKey, text);

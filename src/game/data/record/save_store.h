@@ -22,7 +22,8 @@ class SaveStore {
   // Without a file this is a new game, whatever the backup holds. A file that can't be read or parsed gives way to the
   // backup, or else to a new game. One of another version empties the settings too, and nothing is written.
   PlayerRecord Load();
-  // Returns the record's text, even when the file could not be written; play goes on.
+  // Returns the record's text, even when the file could not be written; play goes on. A record that a load would have
+  // to mend is logged as an error and saved mended.
   std::string Save(const PlayerRecord& record, bool withBackup);
   // Makes the text the save file, unless it is no save of this version.
   bool Restore(std::string_view text);
@@ -33,6 +34,7 @@ class SaveStore {
   bool KeepCopy(std::string_view fault);
 
  private:
+  static std::string SoundText(const PlayerRecord& record);
   PlayerRecord Recover();
   PlayerRecord DiscardOtherVersion(int version);
   void EraseSaveAndSettings();
