@@ -40,9 +40,12 @@ void RepairBalances(PlayerRecord& record) {
   AtLeast(record.TotalOfflineRewardSP, 0);
   Clamp(record.BP, 0, kLargestCount);
   Clamp(record.BP_MAX, 1, kLargestCount);
-  Clamp(record.bagSpace, 0, kLargestCount);
+  // The bag only ever grows from a new player's; one smaller would keep the heroine from battle.
+  Clamp(record.bagSpace, PlayerRecord().bagSpace, kLargestCount);
   Clamp(record.chestCount, 0, kLargestCount);
   for (ChestCountData& counter : record.chestCountList) Clamp(counter.count, 0, kLargestCount);
+  for (int& score : record.RankingScores) AtLeast(score, 0);
+  AtLeast(record.score, 0);
   std::erase_if(record.DicItemData, [](const auto& item) { return item.second <= 0; });
 }
 
@@ -57,13 +60,22 @@ void RepairTimes(PlayerRecord& record) {
   for (int64_t& expiry : record.ListRealmRemainTime) Clamp(expiry, 0, kLatestUnixTime);
 }
 
+// A slot that names no weapon the player has, or one that an earlier slot of its set holds, is empty.
 void RepairCharacters(PlayerRecord& record) {
   if (!IsPlayable(record.CurrentCharacterID)) record.CurrentCharacterID = CharacterID::Ilyra;
+  std::unordered_set<int64_t> owned;
+  for (const IlyraEquipData& weapon : record.ListEquipData) owned.insert(weapon.uid);
   for (auto& [id, character] : record.DicCharacterData) {
     Clamp(character.Level, 1, kLargestCount);
-    AtLeast(character.Exp, 0);
+    Clamp(character.Exp, 0, kLargestCount);
     int& set = character.CurrentEquipListIndex;
     if (set < 0 || set >= IlyraCharacterData::MAX_EQUIP_SET) set = 0;
+    for (auto& slots : character.equipListSet) {
+      std::unordered_set<int64_t> held;
+      for (int64_t& uid : slots) {
+        if (!owned.contains(uid) || !held.insert(uid).second) uid = 0;
+      }
+    }
   }
 }
 
@@ -112,6 +124,14 @@ void RepairRealms(PlayerRecord& record) {
   AtLeast(record.SelectGodRealmIdx, kNone);
 }
 
+// The factors that battle reads and nothing writes: one that is negative or far from 1 is taken for damage.
+void RepairFactors(PlayerRecord& record) {
+  constexpr float kLargestFactor = 100;
+  for (float* factor : {&record.fairyHideTimeFactor, &record.fairySkillCriMultiplier}) {
+    if (!(*factor >= 0 && *factor <= kLargestFactor)) *factor = 1;
+  }
+}
+
 void RepairProgress(PlayerRecord& record) {
   Clamp(record.LastAreaProgress, 0, 100);
   Clamp(record.ClearAreaMaxId, 0, kLargestCount);
@@ -150,6 +170,9 @@ void FitCharacterLevels(PlayerRecord& record, const CharacterTable& levels) {
       if (row->characterID == id && row->level <= character.Level) highest = std::max(highest, row->level);
     }
     if (highest > 0) character.Level = highest;
+    // A bar fuller than the level costs would overflow as the next SP is spent on it.
+    const CharacterData* level = levels.FindLevel(id, character.Level);
+    if (level && level->lvupsp > 0) character.Exp = std::min(character.Exp, level->lvupsp);
   }
   if (!levels.FindLevel(record.CurrentCharacterID, record.DicCharacterData.at(record.CurrentCharacterID).Level)) {
     record.CurrentCharacterID = CharacterID::Ilyra;
@@ -197,11 +220,12 @@ bool RepairRecordShape(PlayerRecord& record) {
   const PlayerRecord before = record;
   RepairBalances(record);
   RepairTimes(record);
-  RepairCharacters(record);
   RepairWeapons(record.ListEquipData);
+  RepairCharacters(record);
   RepairPartners(record);
   RepairRealms(record);
   RepairProgress(record);
+  RepairFactors(record);
   return record != before;
 }
 

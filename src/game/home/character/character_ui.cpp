@@ -1,6 +1,7 @@
 #include "game/home/character/character_ui.h"
 
 #include "engine/animation/tween.h"
+#include "engine/core/saturate.h"
 #include "engine/scene/declare.h"
 #include "game/data/record/ilyra_player_data.h"
 #include "game/data/tables/partner_table.h"
@@ -187,7 +188,7 @@ Routine CharacterUI::StartAddExp() {
     }
     const int spend = player.SP > amount ? amount : static_cast<int>(player.SP);
     IlyraCharacterData& heroineData = Heroine();
-    heroineData.Exp += spend;
+    heroineData.Exp = SaturatingAdd(heroineData.Exp, spend);
     player.SP -= spend;
     // The bar was already full before this tick: the level comes now, with this tick's SP as part of the change.
     if (currentChracterData && heroineData.Exp > currentChracterData->lvupsp + spend) {
