@@ -80,7 +80,7 @@ void Run(const Request& request) {
 }  // namespace
 }  // namespace ilyra
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   ilyra::Request request;
   auto& contentFolders = request.host.locations.contentFolders;
   CLI::App app("Draws a prepared object or a picture over a plain ground, as a strip of frames.");
@@ -101,11 +101,9 @@ int main(int argc, char** argv) {
   app.add_option("output", request.output, "The PNG file to write")->required();
   CLI11_PARSE(app, argc, argv);
 
-  try {
-    contentFolders.insert(contentFolders.begin(), ilyra::GameContentFolder());
-    ilyra::Run(request);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    return 1;
-  }
+  contentFolders.insert(contentFolders.begin(), ilyra::GameContentFolder());
+  ilyra::Run(request);
+} catch (const std::exception& error) {
+  fmt::print(stderr, "{}\n", error.what());
+  return 1;
 }
