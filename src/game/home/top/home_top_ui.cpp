@@ -414,21 +414,34 @@ void HomeTopUI::OnTypewriterEffectEnd() {
 void HomeTopUI::OnChangeSettingEvent(int indexSetId, bool isLock) {
   const IndexSetData* look = FindRow<IndexSetTable>(indexSetId);
   if (!look) return;
+  // Whatever an earlier choice of this kind is still loading is not wanted any more.
+  const int request = ++(look->IsPortrait() ? charaRequests : bgRequests);
   if (look->IsPortrait() ? !charaLock && nowCharaId == indexSetId : !bgLock && nowBgId == indexSetId) return;
-  StartRoutine(StartChangeLook(indexSetId, isLock));
+  StartRoutine(StartChangeLook(indexSetId, isLock, request));
 }
 
-Routine HomeTopUI::StartChangeLook(int indexSetId, bool isLock) {
+Routine HomeTopUI::StartChangeLook(int indexSetId, bool isLock, int request) {
   const IndexSetData* look = FindRow<IndexSetTable>(indexSetId);
   const bool isPortrait = look->IsPortrait();
   Object* parent = isPortrait ? TachiePos.get() : BgPos.get();
   const Ref<Object> arrived = co_await ResourceManager::instance().StartLoadObject<Object>(
       (isPortrait ? TACHIE_PATH : BG_PATH) + look->image, parent);
   if (!arrived) co_return;
+  if (request != (isPortrait ? charaRequests : bgRequests)) {
+    arrived->Destroy();
+    co_return;
+  }
+  // An earlier choice that is still fading in gives way, so that one look of each kind stays.
+  Ref<Object>& incoming = isPortrait ? incomingTachie : incomingBg;
+  if (incoming) incoming->Destroy();
+  incoming = arrived;
   if (isLock) {
     // Something still locked shows as a grey preview, which can't be kept.
     for (Image* image : arrived->GetComponentsInChildren<Image>(true)) image->grey = true;
-    for (Rig* rig : arrived->GetComponentsInChildren<Rig>(true)) rig->color = kLockedTint;
+    for (Rig* rig : arrived->GetComponentsInChildren<Rig>(true)) {
+      rig->grey = true;
+      rig->color = kLockedTint;
+    }
     (isPortrait ? charaLock : bgLock) = true;
   }
   CanvasGroup& fadingIn = GroupOf(*arrived);
@@ -454,6 +467,8 @@ Routine HomeTopUI::StartChangeLook(int indexSetId, bool isLock) {
   const auto takeOver = [this, next, isPortrait, old = Ref<Object>(shown)] {
     if (old) old->Destroy();
     if (!next) return;
+    Ref<Object>& incoming = isPortrait ? incomingTachie : incomingBg;
+    if (incoming == next) incoming = nullptr;
     if (isPortrait) {
       currentTachie = next->GetComponent<CharacterTachieController>();
     } else {

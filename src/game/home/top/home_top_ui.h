@@ -70,7 +70,7 @@ class HomeTopUI : public Component {
   void OnTypewriterEffectEnd();
 
   void OnChangeSettingEvent(int indexSetId, bool isLock);
-  Routine StartChangeLook(int indexSetId, bool isLock);
+  Routine StartChangeLook(int indexSetId, bool isLock, int request);
   void OnRevertSettingEvent(bool revert);
   void OnTutorialEvent() {}
 
@@ -95,6 +95,12 @@ class HomeTopUI : public Component {
   bool charaLock = false;
   Ref<Object> currentBg;
   Ref<CharacterTachieController> currentTachie;
+  // Choices made so far of each kind, so that a look that arrives after a later choice gives way to it, and the look
+  // that is fading in until it takes over.
+  int charaRequests = 0;
+  int bgRequests = 0;
+  Ref<Object> incomingBg;
+  Ref<Object> incomingTachie;
   IndexDialogTable::Rows ListIndexDialogData;
   int idx = -1;
   std::string anim_mouthState;
