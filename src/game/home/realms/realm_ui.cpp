@@ -122,8 +122,15 @@ Routine RealmUI::StartFill() {
 }
 
 Routine RealmUI::StartLoadBoss(const RealmData* realm) {
+  const int shown = ++bossRequests;
   const Ref<Object> boss = co_await PoseBoss(realm->bossModel, bossPos);
   if (!boss) co_return;
+  // The arrows have moved on while it loaded: only the boss of the realm now shown stays.
+  if (shown != bossRequests) {
+    boss->Destroy();
+    co_return;
+  }
+  if (bossObject) bossObject->Destroy();
   bossObject = boss;
   if (m_state == AnimatorState::DEFAULT) {
     OnBossImgActive();

@@ -66,6 +66,8 @@ class RealmUI : public IlyraUIBase {
   int LoadAmount = 0;
   int64_t currentUnixTime = 0;
   Ref<Object> bossObject;
+  // Boss models asked for so far; only the last one is shown.
+  int bossRequests = 0;
   RoutineHandle filling;
 };
 

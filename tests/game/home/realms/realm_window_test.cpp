@@ -54,6 +54,25 @@ class RealmWindow : public GameTest {
   std::optional<Answers> answers;
 };
 
+// Paging faster than a boss model loads: only the boss of the realm shown at the end stays.
+TEST_F(RealmWindow, PagingOnBeforeABossHasLoadedLeavesOneBoss) {
+  const RealmTable::Rows& rows = LoadedTable<RealmTable>()->listTableData;
+  ASSERT_GE(rows.size(), 2u);
+  IlyraPlayerData& record = IlyraPlayerData::instance();
+  const int64_t later = IlyraPlayerData::GetUnixTimeNow() + 600;
+  record.ListRealmId = {rows[0]->id, rows[1]->id};
+  record.ListRealmRemainTime = {later, later};
+  UIManager::instance().OpenUI<RealmUI>(RealmUI::PATH_ASSET,
+                                        {&*answers, [rows](RealmUI* window) {
+                                           window->Setup({rows[0], rows[1]}, 0, RealmUI::AnimatorState::DEFAULT);
+                                           window->Setup({rows[0], rows[1]}, 1, RealmUI::AnimatorState::DEFAULT);
+                                         }});
+  RunSeconds(1);
+  const std::vector<Object*> bosses = Find("boss_pos").Children();
+  ASSERT_EQ(bosses.size(), 1u);
+  EXPECT_EQ(bosses[0]->name, rows[1]->bossModel);
+}
+
 // Whichever way the window goes without a choice, the battle hears "later" once and the tutorial says where the realm
 // waits.
 TEST_F(RealmWindow, ClosingWithoutAChoiceCountsAsLater) {
