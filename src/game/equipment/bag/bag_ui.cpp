@@ -167,11 +167,10 @@ void BagUI::Start() {
                                                                         : WeaponInfoType::LV;
   textWeaponInfo->text = EnumName(weaponInfoType);
   BuildItemGrid();
-  std::vector<std::string> names;
-  names.reserve(std::size(kSortingNames));
-  for (const std::string_view id : kSortingNames) names.push_back(L(id));
-  dropdown->SetOptions(names);
-  dropdown->captionText->text = names.at(static_cast<int>(sortingType));
+  ListSortingName.clear();
+  for (const std::string_view id : kSortingNames) ListSortingName.push_back(L(id));
+  dropdown->SetOptions(ListSortingName);
+  dropdown->captionText->text = ListSortingName.at(static_cast<int>(sortingType));
   dropdown->interactable = false;
 }
 

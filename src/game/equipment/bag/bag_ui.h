@@ -83,6 +83,8 @@ class BagUI : public IlyraUIBase {
   BagMode bagMode = BagMode::item;
   SortingType sortingType = SortingType::LV_HIGH;
   WeaponInfoType weaponInfoType = WeaponInfoType::LV;
+  // The names of the orders, in the language of the opening.
+  std::vector<std::string> ListSortingName;
   std::vector<BagEquipData> listBagEquipData;
   std::vector<Ref<BagUIItem>> listBagUIItem;
   int maxBagUIItemSlot = 0;

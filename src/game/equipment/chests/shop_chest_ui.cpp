@@ -102,8 +102,8 @@ void ShopChestUI::ShowDraw() {
   const ItemData* item = FindRow<ItemTable>(targetChestData->itemId);
   const std::string name = item ? item->name : "";
   rewardName->text = targetChestData->count > 1 ? Format("{0} X {1}", name, targetChestData->count) : name;
-  const ItemData* extra = FindRow<ItemTable>(kChestExtraItemId);
-  extraItemMsg->text = Format("+{0}x{1}", extra ? extra->name : "", kChestExtraItemAmount);
+  const ItemData* extra = FindRow<ItemTable>(extraItemId);
+  extraItemMsg->text = Format("+{0}x{1}", extra ? extra->name : "", extraItemIdAmount);
   for (size_t i = 0; i < stars.size(); ++i) stars[i]->SetActive(static_cast<int>(i) < targetChestData->rank);
   if (OpenRating || IlyraPlayerData::instance().Violet < IlyraDefineAsset::instance().gachaCost) {
     skolmAgainBtn->interactable = false;

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "game/data/shake_camera_param.h"
 #include "game/data/tables/chest_table.h"
+#include "game/equipment/chests/chest_draw.h"
 #include "game/framework/screens/ilyra_ui_base.h"
 #include "game/framework/screens/ui_manager.h"
 
@@ -23,6 +24,9 @@ class ShopChestUI : public IlyraUIBase {
   static constexpr const char* PATH_ASSET = "UI/ui_chest";
   static constexpr const char* UI_BATTLE_PARTNER = "BattlePartner/";
   static constexpr int chestHitCountMax = 3;
+  // Every draw also gives this.
+  static constexpr int extraItemId = kChestExtraItemId;
+  static constexpr int extraItemIdAmount = kChestExtraItemAmount;
 
   void Setup(bool isTutorial, int groupId, Callback<> closeCb);
 

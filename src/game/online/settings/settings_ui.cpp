@@ -105,7 +105,7 @@ void SettingsUI::Start() {
   toggleSliderLunkpaw->Setup(host().settings.GetInt(KEY_SETTINGS_LUNKPAW, kDefaultSwitch));
   toggleSliderNotification->Setup(host().settings.GetInt(KEY_SETTINGS_NOTIFICATION, kDefaultSwitch));
   toggleSliderGesture->Setup(host().settings.GetInt(KEY_SETTINGS_GESTURE, kDefaultSwitch));
-  tmpAdsCooldown = L("SETTINGSUI_ADS_COOLDOWN");
+  tmpAdsCooldown = L(SETTINGSUI_ADS_COOLDOWN);
   SetupRewardFBLogin();
   SetupRewardFBLike();
 
@@ -366,8 +366,8 @@ void SettingsUI::OnClickItem_Email() {
 
 void SettingsUI::OnClickItem_9() {
   PlaySound(SOUNDFX_BTN_SOUND_CLICK);
-  OpenInfoDialog({.title = L("SETTINGSUI_DELETE_DATA"),
-                  .desc = L("SETTINGSUI_DELETE_DATA_CONFIRM"),
+  OpenInfoDialog({.title = L(SETTINGSUI_DELETE_DATA),
+                  .desc = L(SETTINGSUI_DELETE_DATA_CONFIRM),
                   .onYes = {this,
                             [] {
                               IlyraPlayerData::ResetStorage();

@@ -19,6 +19,9 @@ class SettingsUI : public IlyraUIBase {
  public:
   static constexpr const char* PATH_ASSET = "UI/ui_settings";
   static constexpr std::string_view SOUNDFX_BTN_SOUND_GET_REWARD = "lvup_general";
+  static constexpr std::string_view SETTINGSUI_DELETE_DATA = "SETTINGSUI_DELETE_DATA";
+  static constexpr std::string_view SETTINGSUI_DELETE_DATA_CONFIRM = "SETTINGSUI_DELETE_DATA_CONFIRM";
+  static constexpr std::string_view SETTINGSUI_ADS_COOLDOWN = "SETTINGSUI_ADS_COOLDOWN";
 
   // Rows and buttons.
   void OnClickItem_0();
