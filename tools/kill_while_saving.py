@@ -4,10 +4,11 @@
     tools/kill_while_saving.py COUNT [--game build/release/bin/ilyra] [--seed N] [--keep]
 
 Each round starts the real game on a data folder that holds a played record, waits for it to begin writing the save or
-the settings (its first write or, at random, the one after), lets it go on for up to 3 ms and kills it.
-Then the save must be the record it was before the round or a whole new one of the same player, the settings must be
-readable and still hold the player's volume and a backup of the same player, and the next start must load the record
-without a word about damage. A last start is ended in order and must leave the record loadable too.
+the settings (its first write or, at random, the one after), lets it go on for up to 3 ms and kills it. Then the save
+must be the record it was before the round or a whole new one of the same player, the settings must be readable and
+still hold the player's volume and a backup of the same player, and the next start must load the record without a word
+about damage. Every other round first marks the record under a key that the game doesn't write back, which tells the
+old record from the new. A last start is ended in order and must leave the record loadable too.
 
 It needs no display: the game draws offscreen and plays no sound. It exits with 0 when every round passed.
 """
@@ -188,6 +189,14 @@ def main():
     kept_old = became_new = cut_short = unseen = 0
     previous_log = ""
     for round_number in range(1, arguments.count + 1):
+        # Every other round puts its number into the record under a key that the game doesn't know, and so doesn't
+        # write back: a save that has it is the one of before, one without it the game's new one. The other rounds
+        # start on just what the kill before left.
+        is_marked = round_number % 2 == 0
+        if is_marked:
+            record = json.loads(read(save))
+            record["round"] = round_number
+            save.write_text(json.dumps(record))
         old = read(save)
         temporaries = temporary_files(data)
         watch.drain()
@@ -215,8 +224,9 @@ def main():
             print(f"round {round_number}: {'; '.join(problems)}\n{log}\n(round before:)\n{previous_log}")
             if not (save.exists() and record_problem(read(save), None) is None):
                 break
-        kept_old += read(save) == old
-        became_new += read(save) != old
+        if is_marked:
+            kept_old += read(save) == old
+            became_new += read(save) != old
         cut_short += any(temporaries.get(name) != stamp for name, stamp in temporary_files(data).items())
         previous_log = log
 
@@ -237,7 +247,8 @@ def main():
         print(f"the last start: {'; '.join(last)}\n{log}")
 
     print(
-        f"{arguments.count} kills while saving: {kept_old} left the old record, {became_new} a new one; "
+        f"{arguments.count} kills while saving; of the {kept_old + became_new} marked rounds {kept_old} left the old "
+        f"record, {became_new} the new one; "
         f"{cut_short} cut a write short, {unseen} saw no write begin; {len(failures)} failed"
     )
     if arguments.keep:
