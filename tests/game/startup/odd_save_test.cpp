@@ -67,7 +67,7 @@ class OddSave : public GameTest {
         break;
       } catch (const play::StepFailure&) {
         if (shown == 20) throw;
-        Play(R"(tap text "Splendid!"
+        Play(R"(tap "btn_confirm"
                 wait 1)");
       }
     }
@@ -92,6 +92,8 @@ class OddSave : public GameTest {
 
 TEST_F(OddSave, NonsenseStartsIntoABattleThatCanBeWonAndKeepsTheRestOfThePlayersThings) {
   log.Allow("There is no scene");
+  // Taking what the partners gathered while away is logged so in ordinary play too.
+  log.Allow("GetOfflineRewardSp: totalSp=");
   const struct {
     const char* name;
     Json changes;
@@ -100,7 +102,7 @@ TEST_F(OddSave, NonsenseStartsIntoABattleThatCanBeWonAndKeepsTheRestOfThePlayers
       {"areas that no table has",
        {{"CurrentAreaID", 99999}, {"LastAreaID", -5}, {"ClearAreaMaxId", 99999}, {"CanJumpToBossArea", true}},
        [] { EXPECT_EQ(Record().LastAreaID, 1); }},
-      {"a weapon and a partner that no table has",
+      {"a weapon, a partner and an item that no table has",
        {{"ListEquipData",
          {{{"uid", 1}, {"id", kSword}, {"level", 3}, {"exp", 0}},
           {{"uid", 2}, {"id", 9999}, {"level", 5}, {"exp", 0}},
@@ -115,6 +117,7 @@ TEST_F(OddSave, NonsenseStartsIntoABattleThatCanBeWonAndKeepsTheRestOfThePlayers
          EXPECT_THAT(Heroine().equipListSet[0], ElementsAre(1, 0, 3, 0, 0));
          EXPECT_THAT(Heroine().equipListSet[1], ElementsAre(3, 0, 1, 0, 0));
          EXPECT_EQ(Record().CurrentPartnerID, 0);
+         EXPECT_EQ(Record().GetItemCount(99999), 0);
        }},
       {"indexes out of range",
        {{"CurrentCharacterID", 9},
@@ -181,6 +184,8 @@ TEST_F(OddSave, NonsenseStartsIntoABattleThatCanBeWonAndKeepsTheRestOfThePlayers
     StartAndKillAMob(c.changes);
     ExpectThePlayersThings();
     c.check();
+    // Nor does anything crash or stick later, wherever the player goes.
+    Play("monkey 1000");
   }
 }
 

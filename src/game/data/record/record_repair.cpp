@@ -5,6 +5,7 @@
 
 #include "game/data/tables/area_table.h"
 #include "game/data/tables/character_table.h"
+#include "game/data/tables/item_table.h"
 #include "game/data/tables/partner_rankup_table.h"
 #include "game/data/tables/partner_table.h"
 #include "game/data/tables/realm_table.h"
@@ -202,6 +203,10 @@ void FitPartners(PlayerRecord& record, const PartnerTable& partners, const Partn
   for (IlyraPartnerData& owned : record.ListPartnerData) LowerToRow(owned.rank, ranks);
 }
 
+void FitItems(PlayerRecord& record, const ItemTable& items) {
+  std::erase_if(record.DicItemData, [&](const auto& item) { return !items.Find(item.first); });
+}
+
 void FitRealms(PlayerRecord& record, const RealmTable& realms) {
   auto& ids = record.ListRealmId;
   auto& expiries = record.ListRealmRemainTime;
@@ -235,6 +240,7 @@ bool FitRecordToTables(PlayerRecord& record) {
   if (const auto* levels = TableIfLoaded<CharacterTable>()) FitCharacterLevels(record, *levels);
   if (const auto* skills = TableIfLoaded<SkillTable>()) FitSkills(record, *skills);
   if (const auto* realms = TableIfLoaded<RealmTable>()) FitRealms(record, *realms);
+  if (const auto* items = TableIfLoaded<ItemTable>()) FitItems(record, *items);
 
   const auto* weapons = TableIfLoaded<WeaponTable>();
   const auto* stats = TableIfLoaded<WeaponStatTable>();

@@ -9,7 +9,8 @@ namespace ilyra {
 // Numbers out of range, indexes that point nowhere, duplicates and lists that don't match.
 bool RepairRecordShape(PlayerRecord& record);
 
-// Areas, weapons, partners, realms, skills and levels without a row. A table that isn't loaded objects to nothing.
+// Areas, weapons, partners, items, realms, skills and levels without a row. A table that isn't loaded objects to
+// nothing.
 bool FitRecordToTables(PlayerRecord& record);
 
 }  // namespace ilyra
