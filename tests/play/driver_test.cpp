@@ -99,8 +99,14 @@ TEST_F(Driving, ARepeatWithAConditionStopsOnceItHoldsOrAfterItsLastRound) {
           end
           repeat 1 until no "faded"
             tap "first"
+          end
+          repeat 1 until no ready "sold"
+            tap "first"
+          end
+          repeat 1 until no ready "first"
+            tap "second"
           end)");
-  EXPECT_EQ(log.Count("bought 2"), 4);
+  EXPECT_EQ(log.Count("bought 2"), 5);
   EXPECT_FALSE(log.Has("bought 1"));
 }
 

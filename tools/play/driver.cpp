@@ -88,7 +88,9 @@ std::string Driver::Objection(const Target& target, Condition condition) {
   if (condition == Condition::Visible) return view.Shows(target) ? "" : "it is not there";
   if (condition == Condition::Absent) return view.Shows(target) ? "it is there" : "";
   const Aim aim = view.AimAt(target);
-  return aim.isDisabled ? "it is disabled" : aim.obstacle;
+  const std::string objection = aim.isDisabled ? "it is disabled" : aim.obstacle;
+  if (condition == Condition::NotReady) return objection.empty() ? "it is ready" : "";
+  return objection;
 }
 
 std::string Driver::Describe(const Step& step, std::string_view reason) {

@@ -36,7 +36,9 @@ Target ReadTarget(ScriptLine& line) {
 }
 
 Condition ReadConditionKind(ScriptLine& line) {
-  return line.Accept("no") ? Condition::Absent : line.Accept("ready") ? Condition::Ready : Condition::Visible;
+  const bool negated = line.Accept("no");
+  const bool ready = line.Accept("ready");
+  return ready ? (negated ? Condition::NotReady : Condition::Ready) : (negated ? Condition::Absent : Condition::Visible);
 }
 
 step::Action ReadCondition(ScriptLine& line, bool waits) {

@@ -21,8 +21,8 @@ struct Target {
   Vec2 point{0, 0};
 };
 
-// `Ready` is visible, not covered and not disabled.
-enum class Condition { Visible, Absent, Ready };
+// `Ready` is visible, not covered and not disabled; `NotReady` is anything else.
+enum class Condition { Visible, Absent, Ready, NotReady };
 
 struct Step;
 using Script = std::vector<Step>;
