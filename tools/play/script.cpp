@@ -38,7 +38,8 @@ Target ReadTarget(ScriptLine& line) {
 Condition ReadConditionKind(ScriptLine& line) {
   const bool negated = line.Accept("no");
   const bool ready = line.Accept("ready");
-  return ready ? (negated ? Condition::NotReady : Condition::Ready) : (negated ? Condition::Absent : Condition::Visible);
+  return ready ? (negated ? Condition::NotReady : Condition::Ready)
+               : (negated ? Condition::Absent : Condition::Visible);
 }
 
 step::Action ReadCondition(ScriptLine& line, bool waits) {
