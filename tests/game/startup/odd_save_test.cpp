@@ -79,10 +79,11 @@ class OddSave : public GameTest {
   static const IlyraPlayerData& Record() { return IlyraPlayerData::instance(); }
   static const IlyraCharacterData& Heroine() { return Record().DicCharacterData.at(CharacterID::Ilyra); }
 
-  // What every such start must keep: the name, the ore, the equipped sword and its level, the partner.
+  // What every such start must keep: the name, the ore (a kill may have dropped more), the equipped sword and its
+  // level, the partner.
   static void ExpectThePlayersThings() {
     EXPECT_EQ(Record().RankId, "Kestrel");
-    EXPECT_EQ(Record().GetItemCount(kOre), 3);
+    EXPECT_GE(Record().GetItemCount(kOre), 3);
     ASSERT_FALSE(Record().ListEquipData.empty());
     EXPECT_EQ(Record().ListEquipData[0], (IlyraEquipData{.uid = 1, .id = kSword, .level = 3, .exp = 0}));
     EXPECT_EQ(Heroine().equipListSet[0][0], 1);
@@ -129,6 +130,14 @@ TEST_F(OddSave, NonsenseStartsIntoABattleThatCanBeWonAndKeepsTheRestOfThePlayers
          EXPECT_EQ(Record().SelectRealmIdx, -1);
          EXPECT_EQ(Heroine().CurrentEquipListIndex, 0);
        }},
+      {"a player before the end of the prologue, left in a realm by indexes that point nowhere",
+       {{"isClearPrologue", false},
+        {"CurrentAreaID", 1010},
+        {"SelectRealmIdx", 3},
+        {"ListRealmId", Json::array()},
+        {"ListRealmRemainTime", Json::array()},
+        {"SelectGodRealmIdx", 40}},
+       [] { EXPECT_EQ(Record().SelectRealmIdx, -1); }},
       {"lists of unequal length",
        {{"ListRealmId", {1, 2, 3, 4, 5}},
         {"ListRealmRemainTime", {4'000'000'000}},
