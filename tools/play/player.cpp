@@ -16,7 +16,7 @@ int64_t FramesIn(double seconds) {
 void Player::RunFrames(int64_t count) {
   for (; count > 0 && !hasQuit; --count) {
     const float seconds = host.BeginFrame();
-    if (!engine->IsPaused()) engine->Step(seconds);
+    if (!engine->IsPaused()) stepFrame ? stepFrame(seconds) : engine->Step(seconds);
     if (engine->IsQuitRequested()) Quit();
   }
 }

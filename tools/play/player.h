@@ -44,6 +44,9 @@ class Player {
   void Relaunch();
 
   View Look() { return View(engine->stage()); }
+  // Runs the step of each frame that is not paused; unset, that is just the engine's. A tool may wrap it, to draw or
+  // time every frame.
+  std::function<void(float seconds)> stepFrame;
   // Throws `std::runtime_error` when the file can't be written.
   void SaveShot(const std::filesystem::path& png);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 #include "engine/render/draw_list.h"
 #include "engine/scene/engine.h"
@@ -16,6 +17,9 @@ class MainLoop {
 
   // Until the game asks to quit, the window is closed, or SIGINT or SIGTERM comes; then it quits the game in order.
   void Run();
+
+  // Called after each frame has been handed to the display.
+  std::function<void()> onPresented;
 
  private:
   using FrameClock = std::chrono::steady_clock;

@@ -17,7 +17,7 @@ namespace {
 constexpr double kLongestEffectSeconds = 12;
 constexpr int kBufferFrames = 1024;
 
-bool OpenDevice() {
+bool TryToOpenDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudioDevice(kMixRate, AUDIO_S16SYS, kMixChannels, kBufferFrames, nullptr, 0) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -99,18 +99,32 @@ class MixerAudio::Channel : public AudioChannel {
   MixerAudio& mixer;
 };
 
-MixerAudio::MixerAudio() : isOpen(OpenDevice()) {
-  if (!isOpen) {
-    Log::Warning("No sound device could be opened, so the game is silent: {}", SDL_GetError());
+MixerAudio::Opening MixerAudio::OpenDevice() {
+  Opening opened{.isOpen = TryToOpenDevice()};
+  if (!opened.isOpen) {
+    opened.failure = SDL_GetError();
     // This driver keeps time like a real one, so sounds still end when they should.
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    isOpen = OpenDevice();
+    opened.isOpen = TryToOpenDevice();
   }
-  if (isOpen) Mix_AllocateChannels(kEffectVoices);
+  if (opened.isOpen) Mix_AllocateChannels(kEffectVoices);
+  return opened;
+}
+
+MixerAudio::MixerAudio() : opening(std::async(std::launch::async, &MixerAudio::OpenDevice)) {}
+
+bool MixerAudio::EnsureOpen() {
+  if (!opening.valid()) return isOpen;
+  const Opening opened = opening.get();
+  if (!opened.failure.empty())
+    Log::Warning("No sound device could be opened, so the game is silent: {}", opened.failure);
+  isOpen = opened.isOpen;
+  if (isOpen && isPaused) Hold(true);
+  return isOpen;
 }
 
 MixerAudio::~MixerAudio() {
-  if (!isOpen) return;
+  if (!EnsureOpen()) return;
   for (int voice = 0; voice <= kTuneVoice; ++voice) Silence(voice);
   sounds.clear();
   Mix_CloseAudio();
@@ -121,7 +135,8 @@ MixerAudio::~MixerAudio() {
 std::optional<SoundId> MixerAudio::Open(const AssetFile& file) {
   if (!IsOggVorbis(*file.bytes)) return std::nullopt;
   const SoundId sound{++lastId};
-  if (isOpen) sounds.emplace(sound, std::make_shared<Sound>(file, workers));
+  // Until the device is there, a sound is kept in case it opens.
+  if (isOpen || opening.valid()) sounds.emplace(sound, std::make_shared<Sound>(file, workers));
   return sound;
 }
 
@@ -135,7 +150,13 @@ void MixerAudio::Close(SoundId sound) { sounds.erase(sound); }
 std::unique_ptr<AudioChannel> MixerAudio::CreateChannel() { return std::make_unique<Channel>(*this); }
 
 void MixerAudio::SetPaused(bool paused) {
-  if (!isOpen || paused == std::exchange(isPaused, paused)) return;
+  if (paused == std::exchange(isPaused, paused)) return;
+  // A device that is still opening is held once it is open.
+  if (opening.valid() && !HasArrived(opening)) return;
+  if (EnsureOpen()) Hold(paused);
+}
+
+void MixerAudio::Hold(bool paused) {
   constexpr int kAllEffects = -1;
   if (paused) {
     Mix_Pause(kAllEffects);
@@ -147,6 +168,7 @@ void MixerAudio::SetPaused(bool paused) {
 }
 
 void MixerAudio::Start(const Channel& owner, SoundId id, bool isOneShot, bool loop) {
+  if (!EnsureOpen()) return;
   const auto found = sounds.find(id);
   if (found == sounds.end()) return;
   const std::shared_ptr<Sound>& sound = found->second;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <future>
+#include <string>
 #include <unordered_map>
 
 #include "engine/host/audio.h"
@@ -9,7 +11,8 @@
 namespace ilyra {
 
 // Sound through SDL_mixer. Effects are decoded once, on a worker. Tunes stay compressed and are decoded as they play,
-// which the mixer can do for one at a time: a tune that starts replaces any other.
+// which the mixer can do for one at a time: a tune that starts replaces any other. The device opens on a thread of its
+// own, since that can take a good part of a second; the first sound that is played waits for it.
 class MixerAudio : public Audio {
  public:
   MixerAudio();
@@ -37,12 +40,22 @@ class MixerAudio : public Audio {
   static constexpr int kEffectVoices = 32;
   static constexpr int kTuneVoice = kEffectVoices;
 
+  struct Opening {
+    bool isOpen = false;
+    // Why the system's own device failed, when the game fell back on a silent one.
+    std::string failure;
+  };
+  static Opening OpenDevice();
+  // Waits until the device has been opened, if it hasn't yet; false when there is none.
+  bool EnsureOpen();
+  void Hold(bool paused);
   void Start(const Channel& owner, SoundId sound, bool isOneShot, bool loop);
   int ChooseEffectVoice() const;
   bool IsSounding(int voice) const;
   void SetVolume(int voice, float volume);
   void Silence(int voice);
 
+  std::future<Opening> opening;
   bool isOpen = false;
   bool isPaused = false;
   std::unordered_map<SoundId, std::shared_ptr<Sound>> sounds;

@@ -13,6 +13,7 @@ class Offscreen {
   void SetSize(PixelSize size);
   // That much of what has been drawn, from the top left corner.
   Bitmap Read(PixelSize size) const;
+  SDL_Renderer* sdlRenderer() const { return sdl.get(); }
 
  private:
   SdlVideo video;

@@ -113,10 +113,12 @@ void Renderer::DrawSpan(const DrawList& list, size_t index) {
   const SDL_Rect clip = letterbox.ToArea(visible);
   if (SDL_RectEmpty(&clip)) return;
 
-  if (visible != kCanvasRect) SDL_RenderSetClipRect(sdl, &clip);
+  clipped = visible != kCanvasRect ? clip : SDL_Rect{};
+  if (!SDL_RectEmpty(&clipped)) SDL_RenderSetClipRect(sdl, &clipped);
   for (size_t i = span.first; i < end; ++i) AddQuad(list.quads()[i]);
   Flush();
   SDL_RenderSetClipRect(sdl, nullptr);
+  clipped = {};
 }
 
 void Renderer::AddQuad(const Quad& quad) {
@@ -159,6 +161,7 @@ void Renderer::Flush() {
   SDL_RenderGeometry(sdl, batchPage->texture.get(), vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                      static_cast<int>(quadCount * 6));
   ++callCount;
+  if (recording) recording->push_back({batchPage->texture.get(), clipped, vertices});
   vertices.clear();
   batchPage = nullptr;
 }

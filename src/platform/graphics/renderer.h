@@ -31,6 +31,18 @@ class Renderer {
   // Of the last frame.
   int drawCalls() const { return callCount; }
 
+  // One call as it went to SDL, for weighing what the renderer adds to the drawing itself.
+  struct Batch {
+    SDL_Texture* texture = nullptr;
+    // Empty when nothing is clipped.
+    SDL_Rect clip{};
+    std::vector<SDL_Vertex> vertices;
+  };
+  // From now on, until it is set to null, the calls of each frame are added to this list.
+  void RecordBatches(std::vector<Batch>* into) { recording = into; }
+  // Where on the render target the canvas is drawn.
+  const SDL_Rect& outputArea() const { return letterbox.area; }
+
  private:
   void DrawFrame(const DrawList& list);
   void DrawSpan(const DrawList& list, size_t index);
@@ -48,6 +60,8 @@ class Renderer {
   // Two triangles for each quad; the same for every batch, so it only ever grows.
   std::vector<int> indices;
   int callCount = 0;
+  SDL_Rect clipped{};
+  std::vector<Batch>* recording = nullptr;
 };
 
 }  // namespace ilyra

@@ -24,8 +24,8 @@ TEST(Vorbis, EffectsAreBroughtToTheMixFormatAndTunesAreLeftCompressed) {
 TEST(MixerAudio, WithoutADeviceSoundsStillStartLoopAndEnd) {
   LogCapture log;
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "none at all", SDL_HINT_OVERRIDE);
+  // The device opens on a thread of its own; what is played first waits for it, and learns that it is silent.
   MixerAudio audio;
-  EXPECT_TRUE(log.Has("silent"));
   EXPECT_FALSE(audio.Open(Fixture("red_second.mp4")));
   const SoundId beep = audio.Open(Fixture("beep.ogg")).value();
   const SoundId tune = audio.Open(Fixture("long_silence.ogg")).value();
@@ -33,6 +33,7 @@ TEST(MixerAudio, WithoutADeviceSoundsStillStartLoopAndEnd) {
 
   const auto music = audio.CreateChannel(), looping = audio.CreateChannel(), once = audio.CreateChannel();
   music->Play(tune, true);
+  EXPECT_TRUE(log.Has("silent"));
   looping->Play(beep, true);
   for (int i = 0; i < 100; ++i) looping->PlayOneShot(beep);
   once->Play(beep, false);
