@@ -67,7 +67,6 @@ ILYRA_DECLARE(ParticleSystem) {
   FIELD(sizeOverLife);
   FIELD(heightOverLife);
   FIELD(alphaOverLife);
-  FIELD(colorOverLife);
 }
 
 void ParticleSystem::Play() {
@@ -147,7 +146,7 @@ void ParticleSystem::Draw(DrawList& list, const Appearance& appearance) const {
     const Vec2 scale =
         Vec2(1, OverLife(heightOverLife, progress, 1.0f)) * particle.size * OverLife(sizeOverLife, progress, 1.0f);
     const float angle = particle.rotation + (alignToMotion ? AngleOf(particle.velocity) : 0);
-    const Color tint = color * appearance.tint * OverLife(colorOverLife, progress, Color());
+    const Color tint = color * appearance.tint;
     list.AddRect(appearance.transform * Affine::From(particle.position, angle, scale), box, paint,
                  tint.Faded(OverLife(alphaOverLife, progress, 1.0f)));
   }

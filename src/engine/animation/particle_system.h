@@ -33,7 +33,6 @@ class ParticleSystem : public Graphic {
   // Whether this system or one below it still emits or has particles.
   bool IsAlive() const;
   // Of this system alone.
-  bool IsEmitting() const { return isEmitting; }
   size_t ParticleCount() const { return particles.size(); }
 
   void Draw(DrawList& list, const Appearance& appearance) const override;
@@ -76,7 +75,6 @@ class ParticleSystem : public Graphic {
   // A further factor on the height alone.
   std::vector<float> heightOverLife;
   std::vector<float> alphaOverLife;
-  std::vector<Color> colorOverLife;
 
  private:
   struct Particle {

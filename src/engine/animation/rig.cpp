@@ -31,10 +31,6 @@ void Rig::OnLoaded(LoadContext& context) {
   }
 }
 
-bool Rig::HasSkin(std::string_view name) const {
-  return figure && std::ranges::count(figure->parts, name, &RigSheet::Part::skin) > 0;
-}
-
 void Rig::PlaceParts(const Affine& root) const {
   places.assign(joints.size(), std::nullopt);
   for (const size_t index : figure->parentsFirst) {

@@ -14,8 +14,6 @@ class Rig : public Graphic {
 
  public:
   void Draw(DrawList& list, const Appearance& appearance) const override;
-  void SetSkin(std::string_view name) { skin = name; }
-  bool HasSkin(std::string_view name) const;
 
   std::string skin;
   // Fades the figure, whatever its colour.

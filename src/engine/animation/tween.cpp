@@ -83,11 +83,6 @@ void Tween::Cancel(const Object& object) {
   }
 }
 
-bool Tween::IsTweening(const Object& object) {
-  return std::ranges::any_of(Tweens::current().running,
-                             [&](const auto& tween) { return !tween->isOver && tween->target == object.lifetime(); });
-}
-
 Tween& Tween::WithEase(Ease newEase) {
   ease = newEase;
   return *this;
@@ -109,18 +104,13 @@ Tween& Tween::Loop() {
   return *this;
 }
 
-Tween& Tween::Unscaled() {
-  isUnscaled = true;
-  return *this;
-}
-
 Tween& Tween::OnComplete(Callback<> callback) {
   onComplete = std::move(callback);
   return *this;
 }
 
 void Tween::Step() {
-  elapsed += isUnscaled ? Time::unscaledDeltaTime() : Time::deltaTime();
+  elapsed += Time::deltaTime();
   if (elapsed < 0) return;
   if (!apply) apply = begin();
 

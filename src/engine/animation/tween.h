@@ -40,7 +40,6 @@ class Tween : public Tracked {
 
   // Stops the object's tweens where they are, without completing them.
   static void Cancel(const Object& object);
-  static bool IsTweening(const Object& object);
 
   Tween& WithEase(Ease newEase);
   Tween& WithDelay(float seconds);
@@ -48,7 +47,6 @@ class Tween : public Tracked {
   Tween& PingPong(int rounds = kForever);
   // From the start again, for ever.
   Tween& Loop();
-  Tween& Unscaled();
   Tween& OnComplete(Callback<> callback);
   // For whoever has kept a `Ref<Tween>` to stop this one alone.
   void Stop() { isOver = true; }
@@ -73,7 +71,6 @@ class Tween : public Tracked {
   float elapsed = 0;
   int legs = 1;
   bool isPingPong = false;
-  bool isUnscaled = false;
   bool isOver = false;
 };
 

@@ -20,7 +20,6 @@ struct DeviceFacts {
   std::string locale;
   std::string applicationId;
   std::string applicationVersion;
-  bool isPhone = false;
 };
 
 class Device {

@@ -115,10 +115,6 @@ void Image::Draw(DrawList& list, const Appearance& appearance) const {
   brush.Part(filled, filled);
 }
 
-void Image::SetNativeSize() {
-  if (picture) object().size += picture->size - object().rect().size();
-}
-
 Rect Image::Box(const Appearance& appearance) const {
   if (!preserveAspect || !picture) return appearance.rect;
   const Vec2 room = appearance.rect.size() / picture->size;

@@ -18,8 +18,6 @@ class Image : public Graphic {
 
  public:
   void Draw(DrawList& list, const Appearance& appearance) const override;
-  // Gives the object the picture's own size.
-  void SetNativeSize();
 
   PictureRef picture;
   // Fills the rectangle with the colour when there is no picture.

@@ -20,11 +20,7 @@ void Component::SetEnabled(bool enable) {
   RefreshRunning();
 }
 
-void Component::DestroyComponent() {
-  if (!std::exchange(isDoomed, true)) World::current().DestroyLater(*this);
-}
-
-bool Component::IsDoomed() const { return isDoomed || owner->IsDoomed(); }
+bool Component::IsDoomed() const { return owner->IsDoomed(); }
 
 void Component::RefreshRunning() {
   const bool shouldRun = isAwake && !isEnding && enabled && owner->IsActiveInHierarchy();

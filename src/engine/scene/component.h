@@ -42,8 +42,6 @@ class Component : public Tracked {
   void SetEnabled(bool enable);
   bool IsActiveAndEnabled() const { return isRunning; }
 
-  // Removes this component alone, at the end of the frame.
-  void DestroyComponent();
   bool IsDoomed() const;
 
   // Set for the components that take part in drawing and hit testing.
@@ -89,7 +87,6 @@ class Component : public Tracked {
   bool isAwake = false;
   bool isRunning = false;
   bool isStarted = false;
-  bool isDoomed = false;
   bool isEnding = false;
   uint8_t skippedPhases = 0;
 };

@@ -42,7 +42,6 @@ struct FieldInfo {
 // A method that controls and clips can call by name, with at most one argument, which is given as text.
 struct HandlerInfo {
   std::string_view name;
-  bool takesArgument;
   bool (*accepts)(std::string_view argument);
   void (*invoke)(Component&, std::string_view argument);
 };

@@ -158,7 +158,7 @@ struct HandlerTraits<void (C::*)(Argument...)> {
 
   template <auto Method>
   static HandlerInfo Describe(std::string_view name) {
-    return {name, sizeof...(Argument) == 1, Accepts, [](Component& self, [[maybe_unused]] std::string_view text) {
+    return {name, Accepts, [](Component& self, [[maybe_unused]] std::string_view text) {
               (static_cast<C&>(self).*Method)(ParseValue<std::remove_cvref_t<Argument>>(text)...);
             }};
   }

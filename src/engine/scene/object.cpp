@@ -50,9 +50,7 @@ std::unique_ptr<Object> Object::CopyShape(CopyMap& map) const {
   copy->order = order;
   copy->active = active;
   map.Add(*this, *copy);
-  for (const auto& component : componentList) {
-    if (!component->isDoomed) map.Add(*component, copy->AddComponent(component->type().create()));
-  }
+  for (const auto& component : componentList) map.Add(*component, copy->AddComponent(component->type().create()));
   for (const auto& child : childList) {
     if (!child->isDoomed) copy->Adopt(child->CopyShape(map));
   }
@@ -211,7 +209,7 @@ Component& Object::AddComponent(std::unique_ptr<Component> component) {
 
 Component* Object::GetComponent(std::string_view className) const {
   for (const auto& component : componentList) {
-    if (!component->isDoomed && component->type().IsA(className)) return component.get();
+    if (component->type().IsA(className)) return component.get();
   }
   return nullptr;
 }

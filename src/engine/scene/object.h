@@ -96,7 +96,7 @@ class Object final : public Tracked, public Placement {
   template <class T>
   T* GetComponent() const {
     for (const auto& component : componentList) {
-      if (T* match = dynamic_cast<T*>(component.get()); match && !component->isDoomed) return match;
+      if (T* match = dynamic_cast<T*>(component.get())) return match;
     }
     return nullptr;
   }

@@ -51,21 +51,14 @@ void World::End(Component& component) {
 
 void World::FreeDoomed() {
   // A component that is told of its end may doom more.
-  while (!doomedObjects.empty() || !doomedComponents.empty()) {
+  while (!doomedObjects.empty()) {
     const auto objects = std::exchange(doomedObjects, {});
-    const auto components = std::exchange(doomedComponents, {});
     std::vector<Component*> ending;
-    for (Component* component : components) {
-      if (component) ending.push_back(component);
-    }
     for (Object* object : objects) {
       if (object) object->CollectComponents(ending);
     }
     for (Component* component : ending) End(*component);
 
-    for (Component* component : components) {
-      if (component) std::erase_if(component->owner->componentList, [&](auto& c) { return c.get() == component; });
-    }
     for (Object* object : objects) {
       if (object) object->Detach();
     }

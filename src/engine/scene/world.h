@@ -19,7 +19,6 @@ class World : public Current<World> {
 
   void StartLater(Component& component) { unstarted.emplace_back(&component); }
   void DestroyLater(Object& object) { doomedObjects.emplace_back(&object); }
-  void DestroyLater(Component& component) { doomedComponents.emplace_back(&component); }
 
   void RunStarts();
   void RunUpdate() { RunPhase(Component::kUpdate, &Component::Update); }
@@ -46,7 +45,6 @@ class World : public Current<World> {
   std::vector<Ref<Component>> unstarted;
   std::array<std::vector<Ref<Component>>, Component::kPhaseCount> phases;
   std::vector<Ref<Object>> doomedObjects;
-  std::vector<Ref<Component>> doomedComponents;
 };
 
 }  // namespace ilyra

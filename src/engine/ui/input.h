@@ -42,7 +42,6 @@ class Input : public Current<Input> {
   static Vec2 PointerPosition() { return current().lastPosition; }
   static bool IsPointerHeld();
   static bool WasPointerPressed() { return current().Happened(PointerPhase::Began); }
-  static bool WasPointerReleased() { return current().Happened(PointerPhase::Ended); }
   static const std::string& TypedText() { return current().frame.typed; }
   static const std::string& Composition() { return current().composition; }
 

@@ -14,7 +14,6 @@ class InputField : public Control {
   const std::string& GetText() const { return text; }
   // Cuts the text to the limit and, if that changes it, raises `onValueChanged`.
   void SetText(std::string_view newText);
-  bool IsFocused() const { return isFocused; }
   void SetFocused(bool focus);
 
   std::vector<std::string> HandlerNames() const override;

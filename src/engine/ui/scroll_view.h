@@ -20,7 +20,6 @@ class ScrollView : public Control {
   // Jumps there, within the content's ends, and stops.
   void ScrollTo(Vec2 offset);
   void StopMovement() { velocity = {0, 0}; }
-  bool IsDragging() const { return isDragging; }
 
   void Affect(Appearance& appearance) const override { appearance.clip = appearance.VisibleBounds(); }
   void Draw(DrawList& list, const Appearance& appearance) const override;

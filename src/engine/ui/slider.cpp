@@ -6,7 +6,6 @@ namespace ilyra {
 
 ILYRA_DECLARE(Slider) {
   FIELD(value);
-  FIELD(minValue);
   FIELD(maxValue);
   OPTIONAL_FIELD(fill);
   OPTIONAL_FIELD(handle);
@@ -19,15 +18,15 @@ void Slider::SetValue(float newValue) {
   if (value != before) onValueChanged.Invoke(value);
 }
 
-void Slider::SetValueWithoutNotify(float newValue) { value = std::max(minValue, std::min(newValue, maxValue)); }
+void Slider::SetValueWithoutNotify(float newValue) { value = std::max(0.0f, std::min(newValue, maxValue)); }
 
 void Slider::OnDrag(Vec2 point, Vec2) {
   const Rect track = object().rect();
-  SetValue(Lerp(minValue, maxValue, (point.x - track.min.x) / track.size().x));
+  SetValue(Lerp(0.0f, maxValue, (point.x - track.min.x) / track.size().x));
 }
 
 void Slider::Arrange() {
-  const float fraction = maxValue > minValue ? Clamp01((value - minValue) / (maxValue - minValue)) : 0;
+  const float fraction = maxValue > 0 ? Clamp01(value / maxValue) : 0;
   if (fill) fill->fillAmount = fraction;
   if (handle) handle->anchorMin.x = handle->anchorMax.x = fraction;
 }

@@ -22,7 +22,6 @@ class Slider : public Control {
   bool WantsDrag(Vec2) const override { return true; }
   void OnDrag(Vec2 point, Vec2 movement) override;
 
-  float minValue = 0;
   float maxValue = 1;
   Ref<Image> fill;
   // Its anchor is moved across its parent.

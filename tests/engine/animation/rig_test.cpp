@@ -32,7 +32,7 @@ TEST_F(RigTest, PartsAreDrawnInTheSheetsOrderAndFollowTheirJoints) {
   Find("body").rotation = 90;
   EXPECT_LT(Length(Center(Drawn()[0]) - Vec2(0, 100)), 1);
 
-  rig.SetSkin("fire");
+  rig.skin = "fire";
   EXPECT_EQ(Drawn().size(), 3);
   Find("body").SetActive(false);
   EXPECT_TRUE(Drawn().empty());

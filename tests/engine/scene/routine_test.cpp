@@ -132,11 +132,10 @@ TEST_F(Routines, CallsComeAfterTheirDelayAndRepeatUntilTheirOwnerIsGone) {
   EXPECT_FALSE(repeating.IsRunning());
 }
 
-TEST_F(Routines, TheTimeScaleSlowsWaitsAndTweensButNotWhatRunsOnUnscaledTime) {
+TEST_F(Routines, TheTimeScaleSlowsWaitsAndTweensButNotWhatWaitsOnRealTime) {
   Object& object = Object::Create("object");
   const double start = Time::time();
   Tween::MoveX(object, 100, 1);
-  Tween::MoveY(object, 100, 1).Unscaled();
   bool scaledOver = false, realOver = false;
   StartRoutine(actor.Raise(Seconds(0.5f), &scaledOver));
   StartRoutine(actor.Raise(RealSeconds(0.5f), &realOver));
@@ -151,7 +150,6 @@ TEST_F(Routines, TheTimeScaleSlowsWaitsAndTweensButNotWhatRunsOnUnscaledTime) {
   const float moved = object.position.x;
   EXPECT_NEAR(moved, 100 * (Time::time() - start), 0.01);
   EXPECT_LT(moved, 60);
-  EXPECT_EQ(object.position.y, 100);
   Time::SetTimeScale(0);
   RunSeconds(1);
   EXPECT_EQ(object.position.x, moved);
@@ -182,10 +180,11 @@ TEST_F(Routines, TweensReachScaleColourAlphaAndValuesOfAWidgetAGroupOrASubtree) 
   EXPECT_EQ(root.GetComponent<CanvasGroup>()->alpha, 0);
   EXPECT_EQ(child.color.a, 0);
   EXPECT_LT(value, 12) << "a loop starts again";
-  EXPECT_TRUE(Tween::IsTweening(root));
   Tween::Cancel(root);
   RunFrames(1);
-  EXPECT_FALSE(Tween::IsTweening(root));
+  const float cancelled = value;
+  RunSeconds(0.3);
+  EXPECT_EQ(value, cancelled) << "a cancelled tween stays where it was";
 }
 
 TEST(Chance, TheSameSeedGivesTheSameNumbersAlwaysWithinTheirBounds) {

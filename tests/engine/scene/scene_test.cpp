@@ -88,10 +88,6 @@ TEST_F(SceneTree, AComponentAddedInPlayWakesAtOnceAndStartsInTheSameFrame) {
   EXPECT_EQ(object.GetComponent("Component"), object.GetComponent<Probe>());
   RunFrames(1);
   EXPECT_THAT(Heard(), ElementsAre("late start"));
-  object.GetComponent<Probe>()->DestroyComponent();
-  EXPECT_FALSE(object.GetComponent<Probe>()) << "a doomed component is not found";
-  RunFrames(1);
-  EXPECT_THAT(Heard(), ElementsAre("late disable", "late destroy"));
 }
 
 TEST_F(SceneTree, ACopyPointsIntoItselfButKeepsWhatLayOutside) {

@@ -175,7 +175,6 @@ TEST_F(Widgets, AFlungListGlidesOnTheWheelStepsItAndWhatItClipsAwayTakesNoTaps) 
   const float released = view.Offset().y;
   RunSeconds(2);
   EXPECT_GT(view.Offset().y, released + 100) << "it glides on";
-  EXPECT_FALSE(view.IsDragging());
 
   view.ScrollToTop();
   for (const auto& [notches, offset] : {std::pair(-1.0f, 96.0f), {-20, 700}, {2, 508}}) {
