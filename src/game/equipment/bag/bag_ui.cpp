@@ -12,6 +12,7 @@
 #include "game/equipment/weapons/weapon_rules.h"
 #include "game/equipment/weapons/weapon_ui.h"
 #include "game/framework/localization/localization_manager.h"
+#include "game/framework/screens/rows.h"
 #include "game/framework/screens/ui_manager.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/tables/table_manager.h"
@@ -209,10 +210,7 @@ void BagUI::OnClickWeaponDestroyBtn() {
 void BagUI::ClearGrid(Vec2 cellSize) {
   weaponGridRoutine.Kill();
   itemGridRoutine.Kill();
-  for (const Ref<BagUIItem>& cell : listBagUIItem) {
-    if (cell) cell->object().Destroy();
-  }
-  listBagUIItem.clear();
+  DestroyRows(listBagUIItem);
   gridLayoutGroup->cellSize = cellSize;
 }
 

@@ -5,6 +5,7 @@
 #include "game/data/tables/item_table.h"
 #include "game/data/tables/weapon_table.h"
 #include "game/framework/localization/localization_manager.h"
+#include "game/framework/screens/rows.h"
 #include "game/framework/screens/ui_manager.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/tables/table_manager.h"
@@ -167,10 +168,7 @@ void TradeUI::OnClickTagBtn(int index) {
 }
 
 Routine TradeUI::StartSetupItemUI(std::string tab) {
-  for (const Ref<TradeItemUI>& offer : tmpListTradeItemUI) {
-    if (offer) offer->object().Destroy();
-  }
-  tmpListTradeItemUI.clear();
+  DestroyRows(tmpListTradeItemUI);
   const ExchangeTable* table = LoadedTable<ExchangeTable>();
   if (!table) co_return;
   for (const ExchangeData* row : table->GetDataByTab(tab)) {

@@ -9,6 +9,7 @@
 #include "game/data/tables/partner_rankup_table.h"
 #include "game/data/tables/partner_table.h"
 #include "game/framework/localization/localization_manager.h"
+#include "game/framework/screens/rows.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/tables/table_manager.h"
 #include "game/home/partners/partner_item_ui.h"
@@ -97,10 +98,7 @@ Routine PartnerUI::BuildList() {
                        static_cast<int>(listPartnerItemUI.size()) != count;
   if (rebuild) {
     SetHighlightFrame(nullptr);
-    for (const Ref<PartnerItemUI>& cell : listPartnerItemUI) {
-      if (cell) cell->object().Destroy();
-    }
-    listPartnerItemUI.clear();
+    DestroyRows(listPartnerItemUI);
   }
   for (int i = 0; i < count; ++i) {
     if (!object().IsActiveInHierarchy()) {
@@ -109,9 +107,7 @@ Routine PartnerUI::BuildList() {
     }
     PartnerItemUI* cell = rebuild ? nullptr : listPartnerItemUI[i].get();
     if (!cell) {
-      Object& copy = Object::Instantiate(partnerItemUI->object(), content.get());
-      copy.name = fmt::format("{}{:02}", partnerItemUI->object().name, i);
-      cell = copy.GetComponent<PartnerItemUI>();
+      cell = &AddRow(*partnerItemUI, content.get(), i);
       if (rebuild) listPartnerItemUI.emplace_back(cell);
     }
     cell->object().SetActive(true);

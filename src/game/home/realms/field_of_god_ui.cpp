@@ -6,6 +6,7 @@
 #include "game/framework/localization/localization_manager.h"
 #include "game/framework/resources/load_picture.h"
 #include "game/framework/scenes/scene_manager.h"
+#include "game/framework/screens/rows.h"
 #include "game/framework/screens/ui_manager.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/tables/table_manager.h"
@@ -104,19 +105,14 @@ void FieldOfGodUI::Setup() {
 }
 
 Routine FieldOfGodUI::StartSetup() {
-  for (FieldOfGodUiUnit* banner : units) {
-    if (banner) banner->object().Destroy();
-  }
-  units.clear();
+  DestroyRows(units);
   if (auto* scroll = content->GetComponentInParents<ScrollView>()) scroll->ScrollToTop();
   const GodRealmTable* realms = LoadedTable<GodRealmTable>();
   if (!realms) co_return;
   const IlyraPlayerData& player = IlyraPlayerData::instance();
   int index = 0;
   for (const GodRealmData* realm : realms->GetGodRealmDataList(godRealmTab)) {
-    FieldOfGodUiUnit& banner = Instantiate(*unit, content);
-    banner.object().SetActive(true);
-    banner.object().name = fmt::format("{}{:02}", unit->object().name, index++);
+    FieldOfGodUiUnit& banner = AddRow(*unit, content, index++);
     units.emplace_back(&banner);
     bool isLock = false;
     std::string reason;

@@ -4,6 +4,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/resources/load_picture.h"
+#include "game/framework/screens/rows.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/tables/table_manager.h"
 #include "game/home/top/home_look.h"
@@ -56,10 +57,7 @@ void IndexSetUI::Setup(IndexSetType type, int bgId, int charaId, Callback<> cb) 
 }
 
 Routine IndexSetUI::StartSetUI() {
-  for (IndexSetUiUnit* unit : units) {
-    if (unit) unit->object().Destroy();
-  }
-  units.clear();
+  DestroyRows(units);
   const IndexSetTable* looks = LoadedTable<IndexSetTable>();
   if (!looks) co_return;
   const LookProgress progress = CurrentLookProgress();
@@ -71,9 +69,7 @@ Routine IndexSetUI::StartSetUI() {
   const int selectedId = isChara ? nowCharaId : nowBgId;
   int index = 0;
   for (const IndexSetData* look : looks->GetDataList(indexSetType)) {
-    IndexSetUiUnit& entry = Instantiate(unit, content);
-    entry.object().name = fmt::format("{}{:02}", unit.object().name, index);
-    entry.object().SetActive(true);
+    IndexSetUiUnit& entry = AddRow(unit, content, index);
     entry.setup(*look, IsLookLocked(*look, progress), index++, look->id == selectedId,
                 {this, &IndexSetUI::OnClickUnitCB});
     units.emplace_back(&entry);

@@ -9,6 +9,7 @@
 #include "game/framework/localization/localization_manager.h"
 #include "game/framework/resources/load_picture.h"
 #include "game/framework/scenes/scene_manager.h"
+#include "game/framework/screens/rows.h"
 #include "game/framework/screens/ui_manager.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/tables/table_manager.h"
@@ -61,10 +62,7 @@ void MainStoryUI::Setup(GameDifficulty p_difficulty) {
 }
 
 Routine MainStoryUI::StartSetMapUI() {
-  for (MainStoryUiUnit* banner : units) {
-    if (banner) banner->object().Destroy();
-  }
-  units.clear();
+  DestroyRows(units);
   if (auto* scroll = content->GetComponentInParents<ScrollView>()) scroll->ScrollToTop();
   const MapTable* maps = LoadedTable<MapTable>();
   if (!maps) co_return;
@@ -74,9 +72,7 @@ Routine MainStoryUI::StartSetMapUI() {
   const int currentMap = area ? area->mapid : kNoMap;
   int index = 0;
   for (const MapData* map : maps->GetMapDataList(difficulty)) {
-    MainStoryUiUnit& banner = Instantiate(*unit, content);
-    banner.object().name = fmt::format("{}{:02}", unit->object().name, index++);
-    banner.object().SetActive(true);
+    MainStoryUiUnit& banner = AddRow(*unit, content, index++);
     units.emplace_back(&banner);
     banner.setup(*map, map->reqMapId == kNoMap ? nullptr : FindRow<MapTable>(map->reqMapId), currentMap,
                  {this, &MainStoryUI::OnClickBannerCb}, isInRealm);

@@ -12,6 +12,7 @@
 #include "game/framework/localization/localization_manager.h"
 #include "game/framework/resources/load_picture.h"
 #include "game/framework/scenes/scene_manager.h"
+#include "game/framework/screens/rows.h"
 #include "game/framework/screens/ui_manager.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/tables/table_manager.h"
@@ -292,10 +293,7 @@ void RankingTopUI::RankingUICallback(bool needUpdate) {
     rankingCheckState = RankingCheckState::Done;
     return;
   }
-  for (const Ref<RankingTopUnit>& row : RankingTopUnitList) {
-    if (row) row->object().Destroy();
-  }
-  RankingTopUnitList.clear();
+  DestroyRows(RankingTopUnitList);
   rankingCheckState = RankingCheckState::CreateID;
   rankingData.reset();
   checkDateChangeData.reset();
