@@ -10,11 +10,15 @@ struct KnownCameras : Service<KnownCameras> {
   std::vector<Ref<Camera>> cameras;
 };
 
+// That of the first active camera by depth that shows the layer.
 Affine ViewOfLayer(int layer) {
-  for (const Camera* camera : Camera::All()) {
-    if (layer != 0 && std::ranges::count(camera->layers, layer)) return camera->View();
+  if (layer == 0) return {};
+  const Camera* shown = nullptr;
+  for (const Camera* camera : KnownCameras::instance().cameras) {
+    if (!camera || !camera->IsActiveAndEnabled() || !std::ranges::count(camera->layers, layer)) continue;
+    if (!shown || camera->depth < shown->depth) shown = camera;
   }
-  return {};
+  return shown ? shown->View() : Affine{};
 }
 
 }  // namespace
@@ -34,11 +38,19 @@ void Camera::Awake() {
 
 std::vector<Camera*> Camera::All() {
   std::vector<Camera*> active;
-  for (Camera* camera : KnownCameras::instance().cameras) {
-    if (camera && camera->IsActiveAndEnabled()) active.push_back(camera);
-  }
-  std::ranges::stable_sort(active, {}, &Camera::depth);
+  CollectActive(active);
   return active;
+}
+
+void Camera::CollectActive(std::vector<Camera*>& into) {
+  into.clear();
+  for (Camera* camera : KnownCameras::instance().cameras) {
+    if (!camera || !camera->IsActiveAndEnabled()) continue;
+    // There are only ever a few, and a stable sort of the library's would borrow memory every frame.
+    auto place = into.end();
+    while (place != into.begin() && (*std::prev(place))->depth > camera->depth) --place;
+    into.insert(place, camera);
+  }
 }
 
 Vec2 Camera::CanvasPosition(const Object& object) {

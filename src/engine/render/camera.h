@@ -13,8 +13,10 @@ class Camera : public Component {
   ILYRA_COMPONENT(Camera, Component);
 
  public:
-  // The active cameras, lowest depth first.
+  // The active cameras, lowest depth first and the earliest made first among equals.
   static std::vector<Camera*> All();
+  // The same into a list that keeps its room from frame to frame.
+  static void CollectActive(std::vector<Camera*>& into);
   // Where an object's pivot is on the canvas, whichever layer it is on; and the way back.
   static Vec2 CanvasPosition(const Object& object);
   static Vec2 CanvasToWorld(Vec2 canvas, int layer);

@@ -7,11 +7,14 @@
 namespace ilyra {
 
 const std::vector<StageItem>& Stage::Collect() {
+  // Layer 0 is fixed to the canvas, over all cameras.
+  static constexpr int kCanvasLayer[] = {0};
   views.clear();
-  for (const Camera* camera : Camera::All()) {
+  Camera::CollectActive(cameras);
+  for (const Camera* camera : cameras) {
     views.push_back({camera->View(), camera->View().Inverse(), camera->layers, camera->blur});
   }
-  views.push_back({.layers = {0}});
+  views.push_back({.layers = kCanvasLayer});
 
   items.clear();
   places.clear();

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/visual.h"
 
 namespace ilyra {
+
+class Camera;
 
 struct StageItem {
   const Visual* visual;
@@ -26,7 +29,8 @@ class Stage {
   struct View {
     Affine transform;
     Affine inverse;
-    std::vector<int> layers;
+    // The camera's own, which lasts as long as the frame.
+    std::span<const int> layers;
     float blur = 0;
   };
   struct Place {
@@ -42,6 +46,7 @@ class Stage {
   void SortItems();
 
   std::vector<View> views;
+  std::vector<Camera*> cameras;
   std::vector<StageItem> items;
   std::vector<std::pair<Place, size_t>> places;
   std::vector<StageItem> unsorted;

@@ -117,6 +117,20 @@ TEST_F(Widgets, ACameraMovesItsLayerForDrawingAndForTaps) {
   EXPECT_THAT(heard, ElementsAre("far press", "far release", "far click"));
 }
 
+TEST_F(Widgets, CamerasGoByDepthAndALayerIsSeenThroughTheLowestThatShowsIt) {
+  Spawn(R"(<Object><Object name="high" pos="300 0"><Camera layers="2" depth="2"/></Object>
+    <Object name="low" pos="100 0"><Camera layers="1" depth="1"/></Object>
+    <Object name="tie" pos="200 0"><Camera layers="2" depth="1"/></Object>
+    <Object name="seen" layer="2" pos="250 0"/></Object>)");
+  RunFrames(1);
+  std::vector<std::string> order;
+  for (const Camera* camera : Camera::All()) order.push_back(camera->object().name);
+  EXPECT_THAT(order, ElementsAre("low", "tie", "high"));
+  EXPECT_EQ(Camera::CanvasPosition(Find("seen")), Vec2(50, 0));
+  Find("tie").SetActive(false);
+  EXPECT_EQ(Camera::CanvasPosition(Find("seen")), Vec2(-50, 0));
+}
+
 TEST_F(Widgets, ADropDownShowsTheChoiceThatContentGaveIt) {
   Spawn(R"(<Object name="choice" use="Widgets/dropdown"><Dropdown options="one;two words" value="1"/></Object>)");
   RunFrames(1);
