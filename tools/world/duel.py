@@ -193,7 +193,7 @@ class Duel:
     def _choices(self):
         """The skills that this player would use now, best first."""
         answer, is_boss = self.mechanic.answer, self.mob["aspd"] > 0
-        skills = [DAYBREAK, WALTZ, CUT] if is_boss else [WALTZ, CUT]
+        skills = [DAYBREAK, WALTZ, CUT] if is_boss else [WALTZ, CUT] if self.habits.skills_on_mobs else []
         if answer is None:
             return skills
         if not self.habits.knows_bosses:

@@ -33,11 +33,15 @@ class Habits:
     name: str
     taps: float = 4  # a second
     uses_skills: bool = True
+    skills_on_mobs: bool = True  # or else only on bosses
     knows_bosses: bool = True
     tends_weapons: bool = True  # or else keeps the first five at level 1
+    weapon_levels: int = 0  # if not 0, the levels a weapon gets at each visit at most, before the rest goes to her
 
 
-PLAYERS = [Habits("taps"), Habits("holds the finger down", taps=11), Habits("neglects weapons", tends_weapons=False)]
+PLAYERS = [Habits("taps"), Habits("holds the finger down", taps=11), Habits("neglects weapons", tends_weapons=False),
+           Habits("holds the finger down, keeps skills for bosses and gives each weapon a level a visit", taps=11,
+                  skills_on_mobs=False, weapon_levels=1)]
 
 
 def _number(cell):
@@ -158,6 +162,23 @@ class Run:
                 self.ranks[card] += 1
                 self.seconds += PER_MENU
         visited = set()
+        if self.habits.weapon_levels:
+            for weapon in self.equipped():
+                self._evolve(weapon)
+                for _ in range(self.habits.weapon_levels):
+                    price = WEAPON_STATS[weapon.level]["sp"]
+                    if weapon.level >= weapon.row["maxlevel"] or price > self.sp:
+                        break
+                    self.sp -= price
+                    weapon.level += 1
+                    self.seconds += PER_LEVEL
+                    visited.add(id(weapon))
+            while LEVELS.get(self.level + 1) and LEVELS[self.level]["lvupsp"] <= self.sp:
+                self.sp -= LEVELS[self.level]["lvupsp"]
+                self.level += 1
+                self.seconds += PER_LEVEL
+            self.seconds += PER_MENU * (len(visited) + 1)
+            return
         while (buy := self._best_buy())[0] <= self.sp:
             price, weapon = buy
             self.sp -= price
