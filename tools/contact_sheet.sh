@@ -10,4 +10,4 @@ preset=${ILYRA_PRESET:-dev}
 cmake --build "$root/build/$preset" --target ilyra-sheet >&2
 mkdir -p "$root/build/sheets"
 rm -f "$root/build/sheets/$locale"-*.png
-"$root/build/$preset/bin/ilyra-sheet" --locale "$locale" --save "$root/tools/sheet/sample.sav" "$root/build/sheets/$locale"
+"$root/build/$preset/bin/ilyra-sheet" --locale "$locale" "$root/build/sheets/$locale"

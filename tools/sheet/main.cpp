@@ -3,7 +3,10 @@
 #include <regex>
 
 #include "engine/render/text.h"
+#include "game/battle/screens/ilyra_skill_cutin_ui.h"
+#include "game/combat/bosses/boss_skill_effect_ui.h"
 #include "game/combat/bosses/break_shield_ui.h"
+#include "game/data/record/ilyra_player_data.h"
 #include "game/data/tables/god_realm_table.h"
 #include "game/data/tables/item_table.h"
 #include "game/data/tables/partner_table.h"
@@ -17,9 +20,12 @@
 #include "game/home/character/skill_unlock_ui.h"
 #include "game/home/partners/partner_info_ui.h"
 #include "game/home/realms/god_realm_ui.h"
+#include "game/online/ranking/entry/ranking_flag_ui.h"
 #include "game/online/ranking/rewards/ranking_reward_ui.h"
+#include "game/online/ranking/rules/ranking_rule_ui.h"
 #include "game/startup/game.h"
 #include "game/story/replay/end_popup_ui.h"
+#include "game/story/tutorial/tutorial_state.h"
 #include "game/story/tutorial/tutorial_ui.h"
 #include "game/widgets/dialogs/common_info_ui.h"
 #include "game/widgets/icons/description_ui.h"
@@ -39,21 +45,67 @@ constexpr int kCaptionHeight = 64;
 constexpr int kGap = 24;
 constexpr Color kGround = palette::kInk;
 
-// The screens that need what their button gives them, by that button: the menu bar's panels, which their buttons also
-// close, and the home screen's destinations.
-struct OpenedByButton {
-  std::string_view path, button;
-  bool togglesIt;
+// The screens that need what the screen before them hands over, reached as a player reaches them: by the taps of a
+// script from home, which leave them open for the shot. After it, what was opened over home is closed, and `leave`
+// closes what the manager of screens doesn't hold, such as the menu bar's panels, which their buttons toggle.
+struct OpenedByTaps {
+  std::string_view path, taps, leave;
 };
-constexpr OpenedByButton kOpenedByButton[] = {{"UI/ui_character", "btn_menu_character", true},
-                                              {"UI/ui_partner", "btn_menu_partner", true},
-                                              {"UI/ui_equip", "btn_menu_equip", true},
-                                              {"UI/ui_mainStory", "btn_main_quest", false},
-                                              {"UI/ui_field_of_god", "btn_field_of_god", false},
-                                              {"UI/ui_index_set", "btn_look", false},
-                                              {"UI/ui_trade", "btn_trade", false},
-                                              {"UI/ui_story_review", "btn_review_story", false},
-                                              {"UI/ui_rankingTop", "btn_ranking", false}};
+constexpr std::string_view kNoLeave = "wait 0.5";
+constexpr OpenedByTaps kOpenedByTaps[] = {
+    {"UI/ui_character", "tap \"btn_menu_character\"\nwait 1.5", "tap \"btn_menu_character\"\nwait 1"},
+    {"UI/ui_skill_info_v2",
+     "tap \"btn_menu_character\"\nuntil ready \"btn_skills\" 5\ntap \"btn_skills\"\n"
+     "until ready \"ui_skill_info_v2/header/btn_close\" 5\nwait 1.5",
+     "tap \"btn_menu_character\"\nwait 1"},
+    {"UI/ui_partner", "tap \"btn_menu_partner\"\nwait 1.5", "tap \"btn_menu_partner\"\nwait 1"},
+    {"UI/ui_equip", "tap \"btn_menu_equip\"\nwait 1.5", "tap \"btn_menu_equip\"\nwait 1"},
+    {"UI/ui_weapon",
+     "tap \"btn_menu_equip\"\nuntil ready \"ui_equip/card/footer\" 5\nwait 1\ntap \"slot_0\"\n"
+     "until ready \"btn_enhance\" 5\nwait 1.5",
+     "tap \"btn_menu_equip\"\nwait 1"},
+    {"UI/ui_weaponchange",
+     "tap \"btn_menu_equip\"\nuntil ready \"ui_equip/card/footer\" 5\nwait 1\ntap \"slot_3\"\n"
+     "until ready \"ui_weaponchange/frame/btn_close\" 5\nwait 1.5",
+     "tap \"btn_menu_equip\"\nwait 1"},
+    {"UI/ui_bag", "tap \"btn_menu_bag\"\nuntil ready \"ui_bag/header/btn_close\" 5\nwait 1.5", kNoLeave},
+    {"UI/ui_weapon_item_info",
+     "tap \"btn_menu_bag\"\nuntil ready \"ui_bag/header/btn_close\" 5\nwait 1\ntap \"item_3\"\nwait 1.5", kNoLeave},
+    {"UI/ui_dismantling",
+     "tap \"btn_menu_bag\"\nuntil ready \"ui_bag/header/btn_close\" 5\ntap \"tab_destroy\"\nwait 1\n"
+     "tap \"item_0\"\nuntil ready \"btn_dismantle\" 5\ntap \"btn_dismantle\"\nuntil ready \"btn_yes\" 3\n"
+     "tap \"btn_yes\"\nuntil ready \"ui_dismantling/frame/btn_ok\" 5\nwait 1.5",
+     kNoLeave},
+    {"UI/ui_shop_pack_window",
+     "tap \"btn_menu_shop\"\nuntil ready \"ui_shop/header/btn_close\" 5\ntap \"banner_0\"\n"
+     "until ready \"btn_buy\" 5\nwait 1.5",
+     kNoLeave},
+    {"UI/ui_chestProportion",
+     "tap \"btn_menu_shop\"\nuntil ready \"ui_shop/header/btn_close\" 5\ntap \"banner_0\"\n"
+     "until ready \"btn_buy\" 5\ntap \"btn_rates\"\nwait 1.5",
+     kNoLeave},
+    {"UI/ui_mainStory", "tap \"btn_main_quest\"\nwait 1.5", kNoLeave},
+    {"UI/ui_field_of_god", "tap \"btn_field_of_god\"\nwait 1.5", kNoLeave},
+    {"UI/ui_commonCostInfo_bp_ads",
+     "tap \"btn_field_of_god\"\nuntil \"god_unit00\" 5\ntap \"god_unit00\"\nuntil ready \"btn_challenge\" 5\n"
+     "tap \"btn_challenge\"\nwait 1.5",
+     kNoLeave},
+    {"UI/ui_commonCostInfo",
+     "tap \"btn_settings\"\nuntil ready \"item_recover_bp\" 5\ntap \"item_recover_bp\"\nwait 1.5", kNoLeave},
+    {"UI/ui_index_set", "tap \"btn_look\"\nwait 1.5", kNoLeave},
+    {"UI/ui_trade", "tap \"btn_trade\"\nwait 1.5", kNoLeave},
+    {"UI/ui_story_review", "tap \"btn_review_story\"\nwait 1.5", kNoLeave},
+    {"UI/ui_story_review_sub",
+     "tap \"btn_review_story\"\nuntil ready \"chapter_1\" 5\ntap \"chapter_1\"\nuntil ready \"section_1\" 5\nwait 1.5",
+     kNoLeave},
+    {"UI/ui_rankingTop", "tap \"btn_ranking\"\nwait 1.5", kNoLeave}};
+
+// Likewise in battle, after the battle's own shot.
+constexpr OpenedByTaps kOpenedInBattle[] = {
+    {"UI/ui_realm", "tap \"btn_realm\"\nuntil ready \"btn_challenge_now\" 5\nwait 1.5", kNoLeave}};
+
+// The screens that only a battle opens, shown over one.
+constexpr std::string_view kBattleScreens[] = {"UI/ui_boss_skill_effect", "UI/ui_breakShield", "UI/ui_camera_fade"};
 
 struct Request {
   HeadlessOptions host;
@@ -82,6 +134,71 @@ bool NeedsParameters(const std::string& text) {
   static const std::regex kWithoutDefault(R"((^|\s)\w+(\s|$))");
   std::smatch match;
   return std::regex_search(text, match, kRootParams) && std::regex_search(match[1].str(), kWithoutDefault);
+}
+
+// A player some hours in, at the second map: a few weapons in the bag and three worn, ores, shards and tokens, three
+// partners, two realms found and the first chapter read. It is made by the record's own code, as play would make it,
+// and written where the game keeps its save.
+void WriteSampleSave(const Request& request) {
+  HeadlessHost headless(request.host);
+  Game game(headless.host(), /*seed=*/1, /*firstScene=*/"");
+  play::Player player(headless, game.engine());
+  play::LoadTextsAndTables(player);
+  IlyraPlayerData& record = IlyraPlayerData::instance();
+  record.isClearPrologue = true;
+  record.AddSP(5000);
+  record.AddViolet(300);
+  record.UpdateBP(-record.BP);  // Spent: a god realm offers more.
+  record.CurrentAreaID = record.LastAreaID = record.ClearAreaMaxId = 12;
+  record.SaveClearMap(1);
+  for (const TUTORIAL_STATE done :
+       {TUTORIAL_STATE::ATTACK, TUTORIAL_STATE::PROGRESS, TUTORIAL_STATE::CHARACTER_LV_UP, TUTORIAL_STATE::SKILL_BTN,
+        TUTORIAL_STATE::BOSS_BATTLE, TUTORIAL_STATE::SKILL_BREAK, TUTORIAL_STATE::HOME_TOP_QUEST,
+        TUTORIAL_STATE::GOD_REALM, TUTORIAL_STATE::WEAPON_LV_UP, TUTORIAL_STATE::RETURN_BATTLE,
+        TUTORIAL_STATE::SUMMON_PARTNER, TUTORIAL_STATE::SKILL_RUNE, TUTORIAL_STATE::FREE_CHEST, TUTORIAL_STATE::REALM})
+    record.ListTutorialFlag.push_back(static_cast<int>(done));
+  for (const std::string_view story : {"main_1_1", "main_1_2", "main_1_3", "main_2_1", "verindra_1"})
+    record.ListReadedStoryID.emplace_back(story);
+
+  IlyraCharacterData& ilyra = *record.GetCharacterData(CharacterID::Ilyra);
+  ilyra.Level = 9;
+  ilyra.CurrentSkillRuneList = {1, 0, 0, 0};
+  ilyra.CurrentSkillRuneUnlockList = {8, 0, 0, 0};
+  // Worn first, with their levels, then the bag's.
+  constexpr std::pair<int, int> kWeapons[] = {{1011, 6}, {1020, 4}, {1031, 3}, {1010, 1}, {1012, 2},
+                                              {1030, 1}, {1040, 2}, {1050, 1}, {1041, 1}};
+  for (int slot = 0; const auto& [id, level] : kWeapons) {
+    const int64_t uid = record.AddWeapon(id);
+    record.FindWeapon(uid)->level = level;
+    if (slot < 3) ilyra.SetEquip(slot++, uid);
+  }
+  for (const auto& [id, count] : {std::pair{101, 40},
+                                  {102, 18},
+                                  {103, 6},
+                                  {104, 2},
+                                  {105, 25},
+                                  {111, 5},
+                                  {112, 3},
+                                  {113, 4},
+                                  {120, 1},
+                                  {200, 4},
+                                  {201, 2},
+                                  {202, 3},
+                                  {703, 1}})
+    record.AddItemCount(id, count);
+  for (const int partner : {701, 703, 702}) record.UnlockPartner(partner);
+  record.GetUnlockPartnerData(701)->rank = 3;
+  record.CurrentPartnerID = 701;
+  const int64_t now = IlyraPlayerData::GetUnixTimeNow();
+  for (const auto& [realm, minutes] : {std::pair{1, 18}, {3, 26}}) {
+    record.ListRealmId.push_back(realm);
+    record.ListRealmRemainTime.push_back(now + minutes * 60);
+  }
+  IlyraPlayerData::SaveToStorage(false);
+  std::filesystem::create_directories(request.save.parent_path());
+  std::filesystem::copy_file(headless.dataFolder / IlyraPlayerData::PATH_SAVEFILE, request.save,
+                             std::filesystem::copy_options::overwrite_existing);
+  player.Quit();
 }
 
 // The first row of a table, or null when the table is not loaded or empty.
@@ -124,15 +241,39 @@ void GiveSample(IlyraUIBase& screen) {
     if (const RankRewardData* row = FirstRow<RankRewardTable>()) rank->Setup(1, *row);
   } else if (auto* trial = dynamic_cast<RankingRewardUI*>(&screen)) {
     if (const PlatinumTrialRewardData* row = FirstRow<PlatinumTrialRewardTable>()) trial->Setup(*row);
+  } else if (auto* rules = dynamic_cast<RankingRuleUI*>(&screen)) {
+    rules->Setup();
+  } else if (auto* trialRules = dynamic_cast<RankingTrialRuleUI*>(&screen)) {
+    trialRules->Setup();
+  } else if (auto* flags = dynamic_cast<RankingFlagUI*>(&screen)) {
+    flags->Setup({flags, [](bool) {}});
+  } else if (auto* banner = dynamic_cast<BossSkillEffectUI*>(&screen)) {
+    banner->Setup(L("BOSS_STATE_MSG_SHIELD"), {});
+  } else if (auto* fade = dynamic_cast<CameraFadeUI*>(&screen)) {
+    fade->Setup(/*enableAllCamera=*/true, /*fadeEffect=*/true, {});
   }
 }
 
-// The files under UI/ that can be shown alone, by whether they are screens.
+bool IsShotElsewhere(std::string_view path) {
+  const auto in = [path](const auto& list, auto projection) {
+    return std::ranges::find(list, path, projection) != std::end(list);
+  };
+  return in(kOpenedByTaps, &OpenedByTaps::path) || in(kOpenedInBattle, &OpenedByTaps::path) ||
+         in(kBattleScreens, std::identity{});
+}
+
+// The files under UI/ that can be shown alone, by whether they are screens. A piece that another file uses is seen
+// there, with what that file gives it.
 std::vector<std::string> ShownFiles(HeadlessHost& headless, bool screens) {
+  const std::vector<std::string> all = headless.host().assets.List();
+  std::string used;
+  for (const std::string& path : all) {
+    if (path.starts_with("UI/")) used += *headless.host().assets.Read(path).value().bytes;
+  }
   std::vector<std::string> paths;
-  for (const std::string& path : headless.host().assets.List()) {
-    if (!path.starts_with("UI/")) continue;
-    if (std::ranges::find(kOpenedByButton, path, &OpenedByButton::path) != std::end(kOpenedByButton)) continue;
+  for (const std::string& path : all) {
+    if (!path.starts_with("UI/") || IsShotElsewhere(path)) continue;
+    if (!screens && used.find(fmt::format("use=\"{}\"", path)) != std::string::npos) continue;
     if (NeedsParameters(*headless.host().assets.Read(path).value().bytes)) continue;
     const Asset asset = Assets::current().Get(path);
     if (asset.prefab() && (asset.prefab()->root->GetComponent<IlyraUIBase>() != nullptr) == screens)
@@ -154,23 +295,30 @@ void ShootGame(const Request& request, std::vector<Cell>& cells) {
   play::Driver driver(player, transcript, /*seed=*/1);
   driver.Run(play::ParseScript("until ready \"btn_main_quest\" 30\nwait 3", "home"));
   cells.push_back({"HomeTop", Shoot(headless, engine)});
+  Object& owner = Object::Create("sheet");
 
   UIManager& screens = UIManager::instance();
   const size_t openAtHome = screens.UiDataList().size();
-  for (const auto& [path, button, togglesIt] : kOpenedByButton) {
-    try {
-      driver.Run(play::ParseScript(fmt::format("tap \"{}\"\nwait 1.5", button), path));
-      cells.push_back({std::string(path.substr(3)), Shoot(headless, engine)});
-      driver.Run(play::ParseScript(togglesIt ? fmt::format("tap \"{}\"\nwait 1", button) : "back\nwait 1", path));
-    } catch (const play::StepFailure& failure) {
-      fmt::print(stderr, "warning: {}\n", failure.what());
+  // By the back key, as a player leaves them, so that each screen puts back what it changed; what won't go is closed.
+  const auto closeOpened = [&] {
+    for (size_t open = screens.UiDataList().size(); open > openAtHome;) {
+      driver.Run(play::ParseScript("back\nwait 0.4", "closing"));
+      if (std::exchange(open, screens.UiDataList().size()) == open) break;
     }
     while (screens.UiDataList().size() > openAtHome) screens.CloseCurrentUI({}, TransferEffect::NONE);
-  }
-
-  Object& owner = Object::Create("sheet");
-  std::vector<Cell> opened;
-  for (const std::string& path : ShownFiles(headless, true)) {
+  };
+  const auto shootTapped = [&](const OpenedByTaps& opened) {
+    try {
+      driver.Run(play::ParseScript(opened.taps, opened.path));
+      cells.push_back({std::string(opened.path.substr(3)), Shoot(headless, engine)});
+      closeOpened();
+      driver.Run(play::ParseScript(opened.leave, opened.path));
+    } catch (const play::StepFailure& failure) {
+      fmt::print(stderr, "warning: {}\n", failure.what());
+      closeOpened();
+    }
+  };
+  const auto shootOpened = [&](const std::string& path, std::vector<Cell>& to) {
     screens.OpenUI<IlyraUIBase>(path,
                                 {&owner,
                                  [](IlyraUIBase* screen) {
@@ -178,14 +326,20 @@ void ShootGame(const Request& request, std::vector<Cell>& cells) {
                                  }},
                                 TransferEffect::NONE);
     player.RunSeconds(1.5);
-    opened.push_back({path.substr(3), Shoot(headless, engine)});
+    to.push_back({path.substr(3), Shoot(headless, engine)});
     while (screens.UiDataList().size() > openAtHome) screens.CloseCurrentUI({}, TransferEffect::NONE);
     player.RunSeconds(0.3);
-  }
+  };
+  for (const OpenedByTaps& opened : kOpenedByTaps) shootTapped(opened);
+
+  std::vector<Cell> opened;
+  for (const std::string& path : ShownFiles(headless, true)) shootOpened(path, opened);
 
   driver.Run(
       play::ParseScript("tap \"btn_return_battle\"\nuntil log \"State_ShowNextPhaseMob\" 40\nwait 1.5", "battle"));
   cells.push_back({"Battle", Shoot(headless, engine)});
+  for (const OpenedByTaps& inBattle : kOpenedInBattle) shootTapped(inBattle);
+  for (const std::string_view path : kBattleScreens) shootOpened(std::string(path), cells);
   player.Quit();
   std::ranges::move(opened, std::back_inserter(cells));
 }
@@ -296,14 +450,17 @@ int main(int argc, char** argv) {
   CLI::App app("Draws every screen of the game, and the home and battle scenes, on pages of a contact sheet.");
   app.add_option("--content", contentFolders, "A folder to lay over the game's content")->allow_extra_args(false);
   app.add_option("--locale", request.host.locale, "The language of its texts")->capture_default_str();
-  app.add_option("--save", request.save, "The save that the scenes are played from")
-      ->required()
+  app.add_option("--save", request.save, "The save that the scenes are played from; without it, a sample save is made")
       ->check(CLI::ExistingFile);
   app.add_option("output", request.output, "The pages' path without the page number and .png")->required();
   CLI11_PARSE(app, argc, argv);
 
   try {
     contentFolders.insert(contentFolders.begin(), ilyra::GameContentFolder());
+    if (request.save.empty()) {
+      request.save = request.output.string() + "-sample.sav";
+      ilyra::WriteSampleSave(request);
+    }
     std::vector<ilyra::Cell> cells;
     ilyra::ShootGame(request, cells);
     ilyra::ShootPieces(request, cells);

@@ -8,7 +8,9 @@
 #include "engine/scene/scenes.h"
 #include "game/data/record/ilyra_player_data.h"
 #include "game/equipment/shop/shop_ui.h"
+#include "game/equipment/weapons/weapon_ui.h"
 #include "game/framework/events/event_manager.h"
+#include "game/framework/scenes/scene_manager.h"
 #include "game/framework/screens/ui_manager.h"
 #include "game/framework/tables/table_manager.h"
 #include "game/home/menu/menu_rules.h"
@@ -295,11 +297,34 @@ class HomeMenuBar : public GameTest {
     return std::to_string(host().clock.UtcNow() + seconds * kTicksPerSecond);
   }
   static bool IsShown(std::string_view name) { return Object::FindActive(name); }
+  Tracked owner;
   static std::optional<double> AdsWait() {
     const std::string stored = host().settings.GetString(MenuUIv3::ILYRA_HOMETOP_ADS_NEXT_TICK);
     return AdsWaitSeconds(stored, host().clock.UtcNow());
   }
 };
+
+TEST_F(HomeMenuBar, AWeaponScreenClosedAtHomeGivesTheCounterBackToTheBar) {
+  StartAtHome(9);
+  // As the game comes home, so that the screens know where they are.
+  SceneManager::instance().ChangeScene("HomeTop");
+  RunSeconds(0.5);
+  const int64_t uid = IlyraPlayerData::instance().AddWeapon(1011);
+  Ref<WeaponUI> weapon;
+  UIManager::instance().OpenUI<WeaponUI>(WeaponUI::PATH_ASSET, {&owner, [&weapon, uid](WeaponUI* screen) {
+                                                                  weapon = screen;
+                                                                  if (screen) screen->Setup(uid, false);
+                                                                }});
+  ASSERT_TRUE(RunUntil([&] { return weapon.get() != nullptr; }, 2));
+  RunSeconds(0.5);
+  Object& crystal = *UIManager::instance().UIParent->Find("crystal");
+  EXPECT_GT(*crystal.order, UIManager::kScreenOrder);
+
+  weapon->OnClickCloseBtn();
+  RunSeconds(0.5);
+  EXPECT_TRUE(crystal.IsInside(*Object::FindActive("menu")));
+  EXPECT_FALSE(crystal.order);
+}
 
 TEST_F(HomeMenuBar, TheAdsChestComesBackAtLevelTenAndOtherwiseWaitsAnotherHalfHour) {
   StartAtHome(9, 2);

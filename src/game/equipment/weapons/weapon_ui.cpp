@@ -126,11 +126,10 @@ void WeaponUI::OnDisable() {
   SendEvent(EventID::StopParticle, std::string(kParticleUpgrade));
   SoundManager::instance().StopSoundLoop(kSoundCharge);
   events.Clear();
-  if (SceneManager::instance().CurrentSceneName() == "HomeTop") {
-    SendEvent(EventID::CanvasMenuHomeTopVer);
-  } else {
-    SendEvent(EventID::MenuUiSetGroupCrystalUIManager, false);
-  }
+  // The counter comes back under the menu bar in every scene: left over the screens at home, it would sit on the
+  // title of each screen opened later.
+  if (SceneManager::instance().CurrentSceneName() == "HomeTop") SendEvent(EventID::CanvasMenuHomeTopVer);
+  SendEvent(EventID::MenuUiSetGroupCrystalUIManager, false);
 }
 
 IlyraEquipData* WeaponUI::Weapon() const { return IlyraPlayerData::instance().FindWeapon(currentWeaponUID); }
