@@ -88,6 +88,8 @@ class RankingTopUI : public IlyraUIBase {
   void SendRankData();
   Routine RetryLater(void (RankingTopUI::*step)());
   Routine OpenFirstVisit();
+  // The earlier day's reward has been given, or there is none to give.
+  static void ForgetRewardDay();
   Routine OpenNameOrFlag(std::string path);
   Routine EnterTrial();
 
