@@ -137,6 +137,10 @@ void FirstOpens(const Settings& settings) {
   MeasuredGame game({.save = settings.root / "tools/sheet/sample.sav"});
   game.phase = "start";
   game.Run("until ready \"btn_main_quest\" 30\nwait 2\n");
+  const FrameRecord& opening = game.frames.front();
+  Note("the game's first frame, offscreen",
+       fmt::format("step {:.1f}, draw list {:.1f}, drawing {:.1f} ms of the game's thread", opening.stepMs,
+                   opening.listMs, opening.renderMs));
   game.phase = "home";
   game.Run("wait 2\n");
   Report("ordinary home frame (ms)", Median(WholeMs(game.FramesOf("home"))), Median(WholeMs(game.FramesOf("home"))), 1,
@@ -250,7 +254,8 @@ void LongPlay(const Settings& settings) {
       }
     }
   };
-  MemoryFigures first{}, last{};
+  MemoryFigures first{}, halfway{}, last{};
+  std::string samples;
   const BenchClock::time_point start = BenchClock::now();
   for (int i = 0; i < rounds; ++i) {
     game.phase = "round";
@@ -258,10 +263,15 @@ void LongPlay(const Settings& settings) {
     play(toHome);
     game.frames.clear();
     if (i == 0) first = CurrentMemory();
+    if (i == rounds / 2) halfway = CurrentMemory();
+    if ((i + 1) % std::max(1, rounds / 10) == 0) samples += fmt::format(" {:.1f}", CurrentMemory().heapMiB);
   }
   last = CurrentMemory();
   Report("heap in use at the end over after the first round (MiB)", last.heapMiB, first.heapMiB, 1.1, "MiB");
   Report("resident memory likewise (MiB)", last.residentMiB, first.residentMiB, 1.1, "MiB");
+  // Caches fill as new areas are reached; what grows without end would still grow in the second half.
+  Report("heap in use at the end over halfway (MiB)", last.heapMiB, halfway.heapMiB, 1.02, "MiB");
+  Note("heap (MiB) after each tenth of the rounds", samples);
   Note("scene changes", fmt::format("{} over {:.2f} game hours in {:.1f} s, with {} steps tried again", changes,
                                     game.gameSeconds / 3600, MillisecondsSince(start) / 1000, failures));
 }
@@ -303,12 +313,38 @@ WindowTimes TimesOf(const Settings& settings) {
   return settings.quick ? WindowTimes{.activeSeconds = 2, .minimisedSeconds = 1} : WindowTimes{};
 }
 
+// The median of each figure over the runs that went through.
+WindowFigures MedianOf(const std::vector<WindowFigures>& runs) {
+  WindowFigures median{.ok = false};
+  std::vector<double> first, peak, minimised;
+  for (const WindowFigures& run : runs) {
+    if (!run.ok) {
+      median.failure += run.failure + " ";
+      continue;
+    }
+    median.ok = true;
+    median.movieLoadedAtFirstFrame |= run.movieLoadedAtFirstFrame;
+    first.push_back(run.firstFrameMs);
+    peak.push_back(run.peakMiB);
+    minimised.push_back(run.minimisedCpuPercent);
+  }
+  median.firstFrameMs = Median(first);
+  median.peakMiB = Median(peak);
+  median.minimisedCpuPercent = Median(minimised);
+  return median;
+}
+
 void Windows(const Settings& settings, const fs::path& self) {
-  Heading("The game's window against a bare SDL window of the same size");
+  const int runs = settings.quick ? 1 : 5;
+  Heading(fmt::format("The game's window against a bare SDL window of the same size, medians of {} runs", runs));
   if (settings.setsRendererThreads) unsetenv("LP_NUM_THREADS");
-  const WindowFigures bare = RunWindow(self.parent_path() / "ilyra-bench-window", {}, TimesOf(settings));
-  const WindowFigures game = RunWindow(
-      self, {"--window-child", "--save", (settings.root / "tools/sheet/sample.sav").string()}, TimesOf(settings));
+  std::vector<WindowFigures> bareRuns, gameRuns;
+  for (int i = 0; i < runs; ++i) {
+    bareRuns.push_back(RunWindow(self.parent_path() / "ilyra-bench-window", {}, TimesOf(settings)));
+    gameRuns.push_back(RunWindow(
+        self, {"--window-child", "--save", (settings.root / "tools/sheet/sample.sav").string()}, TimesOf(settings)));
+  }
+  const WindowFigures bare = MedianOf(bareRuns), game = MedianOf(gameRuns);
   if (!bare.ok || !game.ok) return Note("window runs", "could not be made: " + bare.failure + " " + game.failure);
   Report("start-up to the first presented frame (ms)", game.firstFrameMs, bare.firstFrameMs, 1.3, "ms");
   Note("movie libraries loaded by the first frame", game.movieLoadedAtFirstFrame ? "yes" : "no");

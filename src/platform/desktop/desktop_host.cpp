@@ -1,5 +1,7 @@
 #include "platform/desktop/desktop_host.h"
 
+#include <utility>
+
 #include "platform/desktop/application.h"
 #include "platform/desktop/rig_survey.h"
 
@@ -45,6 +47,10 @@ DesktopHost::DesktopHost(const Locations& locations)
       rigSurvey(StartRigSurvey(locations.contentFolders, pictures.sheetMeasures())),
       notifications(FindIconFile(locations)) {
   renderer.SetOutputSize(window.SizeInPixels());
+}
+
+void DesktopHost::ShowIcon() {
+  if (std::exchange(isIconShown, true)) return;
   if (const std::optional<AssetFile> icon = common.assets.Read(kApplicationIcon)) window.SetIcon(*icon);
 }
 

@@ -24,6 +24,8 @@ struct DesktopHost {
   explicit DesktopHost(const Locations& locations);
 
   Host host();
+  // Rasterising the icon would hold up the first frame, so the main loop asks for it once that has been shown.
+  void ShowIcon();
 
   SdlVideo display;
   DataFolderLock lock;
@@ -44,6 +46,9 @@ struct DesktopHost {
   MovieScreen movie{window.renderer()};
   DBusNotifications notifications;
   DesktopDevice device{window, common.config};
+
+ private:
+  bool isIconShown = false;
 };
 
 }  // namespace ilyra

@@ -72,6 +72,7 @@ void MainLoop::RunFrame() {
     desktop.renderer.Draw(drawList);
   }
   SDL_RenderPresent(desktop.window.renderer());
+  desktop.ShowIcon();
   if (onPresented) onPresented();
 }
 
