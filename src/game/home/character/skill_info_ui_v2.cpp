@@ -88,42 +88,44 @@ void SkillInfoItemUI::Setup(int skillIndex) {
   if (!heroine || !skills) return;
   const int id = heroine->CurrentSkillRuneList.at(skillIndex);
   const SkillTable::Rows rows = skills->GetSkillDataList(player.CurrentCharacterID, skillIndex);
-
-  if (id != kLocked) {
-    const SkillData* equipped = skills->GetSkillData(id);
-    if (!equipped) return;
-    currentSkillID = equipped->skillid;
-    currentBtnIndex = equipped->slot;
-    for (int p = 0; p < std::ssize(rows); ++p) {
-      const SkillData& row = *rows[p];
-      if (p == 0) {
-        currentNoRuneID = row.id;
-        if (imageSkillIcon) LoadPicture(*imageSkillIcon, "SkillUnlockIcon/" + row.skill_icon);
-        continue;
-      }
-      const size_t button = p - 1;
-      if (button >= listBtnRune.size()) break;
-      const size_t rune = RuneIndex(row.rune_type);
-      listBtnRune[button]->Setup(static_cast<int>(button), row.id, {this, &SkillInfoItemUI::OnClickRuneBtn},
-                                 spriteRuneImageNormal.at(rune), spriteRuneImageSelected.at(rune));
-      listBtnRune[button]->SetTip(TipManager::instance().CheckSingleRuneTip(row.id));
-      const bool isLocked = heroine->Level < row.unlocklv;
-      listBtnRune[button]->SetLock(isLocked);
-      listBtnRune[button]->SetSelect(false);
-      listTextRuneName[button]->text = isLocked ? LFormat("UI_SKILL_INFO_UNLOCK_TEXT", row.unlocklv) : row.rune_name;
-    }
-    textSkillName->text = equipped->skillname;
-    textSkillDes->text = equipped->skill_des;
-    SetupSkillInfo(id);
-    if (equipped->rune_type != RuneType::none && currentBtnIndex >= 0 && currentBtnIndex < std::ssize(listBtnRune)) {
-      listBtnRune[currentBtnIndex]->SetSelect(true);
-    }
-    return;
+  if (id == kLocked) {
+    return ShowUnlearned(skills->GetUnlockSkillData(player.CurrentCharacterID, skillIndex), rows, heroine->Level);
   }
+  if (const SkillData* equipped = skills->GetSkillData(id)) ShowLearned(*equipped, rows, heroine->Level);
+}
 
-  const SkillData* base = skills->GetUnlockSkillData(player.CurrentCharacterID, skillIndex);
+void SkillInfoItemUI::ShowLearned(const SkillData& equipped, const SkillTable::Rows& rows, int level) {
+  currentSkillID = equipped.skillid;
+  currentBtnIndex = equipped.slot;
+  for (int p = 0; p < std::ssize(rows); ++p) {
+    const SkillData& row = *rows[p];
+    if (p == 0) {
+      currentNoRuneID = row.id;
+      if (imageSkillIcon) LoadPicture(*imageSkillIcon, "SkillUnlockIcon/" + row.skill_icon);
+      continue;
+    }
+    const size_t button = p - 1;
+    if (button >= listBtnRune.size()) break;
+    const size_t rune = RuneIndex(row.rune_type);
+    listBtnRune[button]->Setup(static_cast<int>(button), row.id, {this, &SkillInfoItemUI::OnClickRuneBtn},
+                               spriteRuneImageNormal.at(rune), spriteRuneImageSelected.at(rune));
+    listBtnRune[button]->SetTip(TipManager::instance().CheckSingleRuneTip(row.id));
+    const bool isLocked = level < row.unlocklv;
+    listBtnRune[button]->SetLock(isLocked);
+    listBtnRune[button]->SetSelect(false);
+    listTextRuneName[button]->text = isLocked ? LFormat("UI_SKILL_INFO_UNLOCK_TEXT", row.unlocklv) : row.rune_name;
+  }
+  textSkillName->text = equipped.skillname;
+  textSkillDes->text = equipped.skill_des;
+  SetupSkillInfo(equipped.id);
+  if (equipped.rune_type != RuneType::none && currentBtnIndex >= 0 && currentBtnIndex < std::ssize(listBtnRune)) {
+    listBtnRune[currentBtnIndex]->SetSelect(true);
+  }
+}
+
+void SkillInfoItemUI::ShowUnlearned(const SkillData* base, const SkillTable::Rows& rows, int level) {
   if (base && imageSkillIcon) LoadPicture(*imageSkillIcon, "SkillUnlockIcon/" + base->skill_icon);
-  if (base && heroine->Level < base->unlocklv) {
+  if (base && level < base->unlocklv) {
     itemDesGroup->SetActive(false);
     textLocked->object().SetActive(true);
     textLocked->text = LFormat("UI_SKILL_INFO_UNLOCK_TEXT", base->unlocklv);

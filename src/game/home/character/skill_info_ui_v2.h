@@ -50,6 +50,11 @@ class SkillInfoItemUI : public Component {
   void OnClickRuneBtn(int btnIndex, int id);
 
  private:
+  // A learned skill: its rune buttons, with the one it wears selected.
+  void ShowLearned(const SkillData& equipped, const SkillTable::Rows& rows, int level);
+  // One still to learn: everything shows the level that unlocks it.
+  void ShowUnlearned(const SkillData* base, const SkillTable::Rows& rows, int level);
+
   Ref<Image> imageRuneGroup;
   Ref<Image> imageRune;
   Ref<Text> textLocked;

@@ -57,6 +57,15 @@ constexpr const char* kSilentLine = "0";
 
 CanvasGroup& GroupOf(Object& object) { return object.GetOrAddComponent<CanvasGroup>(); }
 
+// Something still locked shows as a grey preview, which can't be kept.
+void ShowAsLocked(Object& look) {
+  for (Image* image : look.GetComponentsInChildren<Image>(true)) image->grey = true;
+  for (Rig* rig : look.GetComponentsInChildren<Rig>(true)) {
+    rig->grey = true;
+    rig->color = kLockedTint;
+  }
+}
+
 }  // namespace
 
 ILYRA_DECLARE(HomeTopUI) {
@@ -436,12 +445,7 @@ Routine HomeTopUI::StartChangeLook(int indexSetId, bool isLock, int request) {
   if (incoming) incoming->Destroy();
   incoming = arrived;
   if (isLock) {
-    // Something still locked shows as a grey preview, which can't be kept.
-    for (Image* image : arrived->GetComponentsInChildren<Image>(true)) image->grey = true;
-    for (Rig* rig : arrived->GetComponentsInChildren<Rig>(true)) {
-      rig->grey = true;
-      rig->color = kLockedTint;
-    }
+    ShowAsLocked(*arrived);
     (isPortrait ? charaLock : bgLock) = true;
   }
   CanvasGroup& fadingIn = GroupOf(*arrived);
@@ -451,29 +455,13 @@ Routine HomeTopUI::StartChangeLook(int indexSetId, bool isLock, int request) {
   } else {
     arrived->SetAsFirstSibling();
   }
-  if (!isLock) {
-    if (isPortrait) {
-      nowCharaId = indexSetId;
-      charaLock = false;
-      UpdateCharaDialog();
-    } else {
-      nowBgId = indexSetId;
-      bgLock = false;
-    }
-  }
+  if (!isLock) KeepLook(indexSetId, isPortrait);
   Tween::Alpha(fadingIn, 1, kLookFadeTime);
   Object* shown = isPortrait ? (currentTachie ? &currentTachie->object() : nullptr) : currentBg.get();
   const Ref<Object> next = arrived;
   const auto takeOver = [this, next, isPortrait, old = Ref<Object>(shown)] {
     if (old) old->Destroy();
-    if (!next) return;
-    Ref<Object>& incoming = isPortrait ? incomingTachie : incomingBg;
-    if (incoming == next) incoming = nullptr;
-    if (isPortrait) {
-      currentTachie = next->GetComponent<CharacterTachieController>();
-    } else {
-      currentBg = next;
-    }
+    TakeOverLook(next, isPortrait);
   };
   if (shown) {
     Tween::Alpha(GroupOf(*shown), 0, kLookFadeTime).OnComplete({this, takeOver});
@@ -481,6 +469,28 @@ Routine HomeTopUI::StartChangeLook(int indexSetId, bool isLock, int request) {
     takeOver();
   }
   if (!isPortrait) SoundManager::instance().PlayBgm(look->bgm, 1, false);
+}
+
+void HomeTopUI::KeepLook(int indexSetId, bool isPortrait) {
+  if (isPortrait) {
+    nowCharaId = indexSetId;
+    charaLock = false;
+    UpdateCharaDialog();
+  } else {
+    nowBgId = indexSetId;
+    bgLock = false;
+  }
+}
+
+void HomeTopUI::TakeOverLook(const Ref<Object>& next, bool isPortrait) {
+  if (!next) return;
+  Ref<Object>& incoming = isPortrait ? incomingTachie : incomingBg;
+  if (incoming == next) incoming = nullptr;
+  if (isPortrait) {
+    currentTachie = next->GetComponent<CharacterTachieController>();
+  } else {
+    currentBg = next;
+  }
 }
 
 void HomeTopUI::OnRevertSettingEvent(bool revert) {

@@ -71,6 +71,10 @@ class HomeTopUI : public Component {
 
   void OnChangeSettingEvent(int indexSetId, bool isLock);
   Routine StartChangeLook(int indexSetId, bool isLock, int request);
+  // The look that was chosen, once it is no grey preview.
+  void KeepLook(int indexSetId, bool isPortrait);
+  // The look that faded in replaces the one it covered.
+  void TakeOverLook(const Ref<Object>& next, bool isPortrait);
   void OnRevertSettingEvent(bool revert);
   void OnTutorialEvent() {}
 
