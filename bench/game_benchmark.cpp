@@ -134,7 +134,7 @@ constexpr OpenedByButton kOpenedByButton[] = {{"UI/ui_character", "btn_menu_char
 // Every screen opened for the first time over the home scene.
 void FirstOpens(const Settings& settings) {
   Heading("No hitch: each screen's first open, longest frame against the screen's own once settled");
-  MeasuredGame game({.save = settings.root / "tools/sheet/sample.sav"});
+  MeasuredGame game({.save = settings.root / "tests/play/equip/bag200.sav"});
   game.phase = "start";
   game.Run("until ready \"btn_main_quest\" 30\nwait 2\n");
   const FrameRecord& opening = game.frames.front();
@@ -341,8 +341,9 @@ void Windows(const Settings& settings, const fs::path& self) {
   std::vector<WindowFigures> bareRuns, gameRuns;
   for (int i = 0; i < runs; ++i) {
     bareRuns.push_back(RunWindow(self.parent_path() / "ilyra-bench-window", {}, TimesOf(settings)));
-    gameRuns.push_back(RunWindow(
-        self, {"--window-child", "--save", (settings.root / "tools/sheet/sample.sav").string()}, TimesOf(settings)));
+    gameRuns.push_back(RunWindow(self,
+                                 {"--window-child", "--save", (settings.root / "tests/play/equip/bag200.sav").string()},
+                                 TimesOf(settings)));
   }
   const WindowFigures bare = MedianOf(bareRuns), game = MedianOf(gameRuns);
   if (!bare.ok || !game.ok) return Note("window runs", "could not be made: " + bare.failure + " " + game.failure);
