@@ -248,12 +248,20 @@ bool HomeTopUI::IsBagFullOffered() {
   return true;
 }
 
-void HomeTopUI::OnClickMainQuestBtn() {
-  if (IsLeaving()) return;
+bool HomeTopUI::HearsOpeningTap(bool needsBagRoom) {
+  if (IsLeaving()) return false;
   PlaySound(IlyraUIBase::SOUNDFX_BTN_SOUND_OPEN);
-  if (IsBagFullOffered()) return;
+  return !needsBagRoom || !IsBagFullOffered();
+}
+
+void HomeTopUI::HoldForScreen() {
   isClick = true;
   SendEvent(EventID::MenuUiCloseAllSub);
+}
+
+void HomeTopUI::OnClickMainQuestBtn() {
+  if (!HearsOpeningTap(true)) return;
+  HoldForScreen();
   const int tag = host().settings.GetInt(KEY_MAIN_STORY_TAG, 0);
   StartRoutine(
       OpenHomeScreen<MainStoryUI>({.path = MainStoryUI::PATH_ASSET,
@@ -263,17 +271,14 @@ void HomeTopUI::OnClickMainQuestBtn() {
 }
 
 void HomeTopUI::OnClickThalvenRealmBtn() {
-  if (IsLeaving()) return;
-  PlaySound(IlyraUIBase::SOUNDFX_BTN_SOUND_OPEN);
-  if (IsBagFullOffered()) return;
+  if (!HearsOpeningTap(true)) return;
   const IlyraCharacterData* heroine = IlyraPlayerData::instance().GetCurrentCharacterData();
   if (!heroine || heroine->Level < kRankingLevel) {
     OpenInfoDialog({.title = L("RANKING_LEVEL_LIMIT"), .onYes = JustClose()});
     return;
   }
   IlyraAnalyticsManager::LogAdEvent("Front", "Front_PlatinumTrials_Click");
-  isClick = true;
-  SendEvent(EventID::MenuUiCloseAllSub);
+  HoldForScreen();
   StartRoutine(OpenHomeScreen<RankingTopUI>({.path = RankingTopUI::PATH_ASSET,
                                              .setup =
                                                  [](RankingTopUI& ranking) {
@@ -288,11 +293,8 @@ void HomeTopUI::OnClickThalvenRealmBtn() {
 }
 
 void HomeTopUI::OnClickTheFieldOfGodBtn() {
-  if (IsLeaving()) return;
-  PlaySound(IlyraUIBase::SOUNDFX_BTN_SOUND_OPEN);
-  if (IsBagFullOffered()) return;
-  isClick = true;
-  SendEvent(EventID::MenuUiCloseAllSub);
+  if (!HearsOpeningTap(true)) return;
+  HoldForScreen();
   StartRoutine(OpenHomeScreen<FieldOfGodUI>({.path = FieldOfGodUI::PATH_ASSET,
                                              .clickEvent = "Front_DomainOfTrials_Click",
                                              .setup = [](FieldOfGodUI& field) { field.Setup(); },
@@ -300,10 +302,8 @@ void HomeTopUI::OnClickTheFieldOfGodBtn() {
 }
 
 void HomeTopUI::OnClickcChangeSettingBtn() {
-  if (IsLeaving()) return;
-  PlaySound(IlyraUIBase::SOUNDFX_BTN_SOUND_OPEN);
-  isClick = true;
-  SendEvent(EventID::MenuUiCloseAllSub);
+  if (!HearsOpeningTap(false)) return;
+  HoldForScreen();
   HideSpeech();
   for (Object* part : needFadeObjs) Tween::Alpha(GroupOf(*part), 0, kLookFadeTime);
   textNowBp->object().SetActive(false);
@@ -322,10 +322,8 @@ void HomeTopUI::OnClickcChangeSettingBtn() {
 }
 
 void HomeTopUI::OnClickcReviewStoryBtn() {
-  if (IsLeaving()) return;
-  PlaySound(IlyraUIBase::SOUNDFX_BTN_SOUND_OPEN);
-  isClick = true;
-  SendEvent(EventID::MenuUiCloseAllSub);
+  if (!HearsOpeningTap(false)) return;
+  HoldForScreen();
   StartRoutine(
       OpenHomeScreen<StoryReviewUI>({.path = StoryReviewUI::PATH_ASSET,
                                      .clickEvent = "Front_TheStorySoFar_Click",
@@ -335,10 +333,8 @@ void HomeTopUI::OnClickcReviewStoryBtn() {
 }
 
 void HomeTopUI::OnClickTradeBtn() {
-  if (IsLeaving()) return;
-  PlaySound(IlyraUIBase::SOUNDFX_BTN_SOUND_OPEN);
-  isClick = true;
-  SendEvent(EventID::MenuUiCloseAllSub);
+  if (!HearsOpeningTap(false)) return;
+  HoldForScreen();
   StartRoutine(OpenHomeScreen<TradeUI>({.path = TradeUI::PATH_ASSET,
                                         .clickEvent = "Front_Marketplace_Click",
                                         .setup = [](TradeUI& trade) { trade.Setup(); },
@@ -368,8 +364,7 @@ Routine HomeTopUI::StartReturnBattle() {
 
 void HomeTopUI::OnClickTachieBtn() {
   if (IsLeaving()) return;
-  isClick = true;
-  SendEvent(EventID::MenuUiCloseAllSub);
+  HoldForScreen();
   PlaySound(IlyraUIBase::SOUNDFX_BTN_SOUND_CLICK);
   StartRoutine(StartPlayDialog());
 }

@@ -58,6 +58,11 @@ class HomeTopUI : public Component {
   bool IsLeaving() const;
   Callback<> Release();
   bool IsBagFullOffered();
+  // A button that opens a screen over the home is heard, with the open sound, unless the home is busy; one whose
+  // screen can hand out weapons also wants room in the bag, and offers more when there is none.
+  bool HearsOpeningTap(bool needsBagRoom);
+  // Until the screen is set up the home answers no other tap, and the menu bar's panels close.
+  void HoldForScreen();
   void OnClickMainQuestBtn();
   void OnClickTheFieldOfGodBtn();
   void OnClickcChangeSettingBtn();
