@@ -31,6 +31,16 @@ Vec2 DrawPoint(EmitterShape shape) {
   return shape == EmitterShape::ring ? edge : edge * std::sqrt(random.Range(0.0f, 1.0f));
 }
 
+// The systems of the object and all its active children, until `visit` returns false. Effects ask this every frame,
+// so it makes no list.
+template <class Visit>
+void ForEachInTree(Object& root, Visit visit) {
+  root.Walk(false, [&visit](Object& object) {
+    ParticleSystem* system = object.GetComponent<ParticleSystem>();
+    return !system || visit(*system);
+  });
+}
+
 }  // namespace
 
 float FloatRange::Draw() const { return min == max ? min : Random::Decoration().Range(min, max); }
@@ -70,17 +80,26 @@ ILYRA_DECLARE(ParticleSystem) {
 }
 
 void ParticleSystem::Play() {
-  for (ParticleSystem* system : object().GetComponentsInChildren<ParticleSystem>()) system->Begin();
+  ForEachInTree(object(), [](ParticleSystem& system) {
+    system.Begin();
+    return true;
+  });
 }
 
 void ParticleSystem::Stop() {
-  for (ParticleSystem* system : object().GetComponentsInChildren<ParticleSystem>()) system->isEmitting = false;
+  ForEachInTree(object(), [](ParticleSystem& system) {
+    system.isEmitting = false;
+    return true;
+  });
 }
 
 bool ParticleSystem::IsAlive() const {
-  return std::ranges::any_of(object().GetComponentsInChildren<ParticleSystem>(), [](const ParticleSystem* system) {
-    return (system->isEmitting && system->picture) || !system->particles.empty();
+  bool isAlive = false;
+  ForEachInTree(object(), [&](const ParticleSystem& system) {
+    isAlive = (system.isEmitting && system.picture) || !system.particles.empty();
+    return !isAlive;
   });
+  return isAlive;
 }
 
 void ParticleSystem::OnEnable() {
