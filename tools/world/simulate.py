@@ -40,8 +40,8 @@ class Habits:
 
 
 PLAYERS = [Habits("taps"), Habits("holds the finger down", taps=11), Habits("neglects weapons", tends_weapons=False),
-           Habits("holds the finger down, keeps skills for bosses and gives each weapon a level a visit", taps=11,
-                  skills_on_mobs=False, weapon_levels=1)]
+           Habits("holds the finger down, keeps skills for bosses and gives each weapon three levels a visit",
+                  taps=11, skills_on_mobs=False, weapon_levels=3)]
 
 
 def _number(cell):

@@ -97,6 +97,16 @@ TEST_F(Equipment, TheEvolveLayoutOfAWeaponChangedInItsSlotShowsTheNewWeaponsMate
   EXPECT_FALSE(screen.object().Find("btn_evo")->GetComponent<Button>()->interactable);
 }
 
+TEST_F(Equipment, TheLastWeaponOfItsLineAtItsTopLevelOffersNeitherEnhancingNorEvolving) {
+  const WeaponData* last = FindRow<WeaponTable>(1013);
+  ASSERT_TRUE(last && last->limitWeaponId == WeaponTable::FIELD_EMPTY_ID);
+  ilyra().CurrentEquipList()[0] = Own(1013, last->maxlevel);
+  WeaponUI& screen = OpenScreen<WeaponUI>(WeaponUI::PATH_ASSET, [](WeaponUI& s) { s.Setup(0); });
+  EXPECT_FALSE(screen.object().Find("btn_enhance")->IsActive());
+  EXPECT_FALSE(screen.object().Find("btn_goto_evo")->IsActive());
+  EXPECT_TRUE(screen.object().Find("btn_change")->IsActive());
+}
+
 TEST_F(Equipment, EvolvingPaysTheMaterialsAndKeepsTheWeaponItsUidLevelAndPlaceInEverySet) {
   record().DicItemData = {{101, 5}};
   const int64_t uid = Own(1010, 10);

@@ -203,7 +203,7 @@ void WeaponUI::UpdateWeaponInfoLayout(bool onlyUpdateValue) {
       SendEvent(EventID::MenuUiStopUpdateSp);
     }
     if (row->limitWeaponId == WeaponTable::FIELD_EMPTY_ID) {
-      Log::Error("No limitWeaponId, currentEquipData.id={}", weapon->id);
+      // The last of its line, fully grown: there is nothing more to offer.
       textAtkAdd->text = "0";
       btnEnhance->SetActive(false);
       btnGotoEvo->SetActive(false);
