@@ -15,6 +15,7 @@
 #include "game/data/tables/tutorial_table.h"
 #include "game/data/tables/weapon_table.h"
 #include "game/framework/localization/localization_manager.h"
+#include "game/framework/scenes/scene_manager.h"
 #include "game/framework/screens/ui_manager.h"
 #include "game/framework/tables/table_manager.h"
 #include "game/home/character/skill_unlock_ui.h"
@@ -104,8 +105,16 @@ constexpr OpenedByTaps kOpenedByTaps[] = {
 constexpr OpenedByTaps kOpenedInBattle[] = {
     {"UI/ui_realm", "tap \"btn_realm\"\nuntil ready \"btn_challenge_now\" 5\nwait 1.5", kNoLeave}};
 
-// The screens that only a battle opens, shown over one.
-constexpr std::string_view kBattleScreens[] = {"UI/ui_boss_skill_effect", "UI/ui_breakShield", "UI/ui_camera_fade"};
+// The screens that only a battle opens, shown over one, each after the time that shows it at its most: the veil that
+// hides the battle's cameras is shot halfway in.
+struct OpenedInBattle {
+  std::string_view path;
+  double seconds;
+};
+constexpr std::string_view kGalleryScene = "Gallery", kGalleryList = "UI/ui_gallery_list";
+
+constexpr OpenedInBattle kBattleScreens[] = {
+    {"UI/ui_boss_skill_effect", 1.5}, {"UI/ui_breakShield", 1.5}, {"UI/ui_camera_fade", 0.15}};
 
 struct Request {
   HeadlessOptions host;
@@ -228,7 +237,10 @@ void GiveSample(IlyraUIBase& screen) {
   } else if (auto* description = dynamic_cast<DescriptionUI*>(&screen); description && ore) {
     description->Setup(*ore, {0, 0});
   } else if (auto* shield = dynamic_cast<BreakShieldUI*>(&screen)) {
+    // Twenty hits to break it, eight of them landed.
     shield->Setup(5);
+    shield->ActiveUI(20);
+    shield->OnUpdateShieldValue(12);
   } else if (auto* partner = dynamic_cast<PartnerInfoUI*>(&screen)) {
     if (const PartnerData* row = FindRow<PartnerTable>(713)) partner->Setup(row, nullptr);
   } else if (auto* unlock = dynamic_cast<SkillUnlockUI*>(&screen)) {
@@ -250,7 +262,7 @@ void GiveSample(IlyraUIBase& screen) {
   } else if (auto* banner = dynamic_cast<BossSkillEffectUI*>(&screen)) {
     banner->Setup(L("BOSS_STATE_MSG_SHIELD"), {});
   } else if (auto* fade = dynamic_cast<CameraFadeUI*>(&screen)) {
-    fade->Setup(/*enableAllCamera=*/true, /*fadeEffect=*/true, {});
+    fade->Setup(/*enableAllCamera=*/false, /*fadeEffect=*/true, {});
   }
 }
 
@@ -259,7 +271,7 @@ bool IsShotElsewhere(std::string_view path) {
     return std::ranges::find(list, path, projection) != std::end(list);
   };
   return in(kOpenedByTaps, &OpenedByTaps::path) || in(kOpenedInBattle, &OpenedByTaps::path) ||
-         in(kBattleScreens, std::identity{});
+         in(kBattleScreens, &OpenedInBattle::path) || path == kGalleryList;
 }
 
 // The files under UI/ that can be shown alone, by whether they are screens. A piece that another file uses is seen
@@ -318,14 +330,14 @@ void ShootGame(const Request& request, std::vector<Cell>& cells) {
       closeOpened();
     }
   };
-  const auto shootOpened = [&](const std::string& path, std::vector<Cell>& to) {
+  const auto shootOpened = [&](const std::string& path, std::vector<Cell>& to, double seconds = 1.5) {
     screens.OpenUI<IlyraUIBase>(path,
                                 {&owner,
                                  [](IlyraUIBase* screen) {
                                    if (screen) GiveSample(*screen);
                                  }},
                                 TransferEffect::NONE);
-    player.RunSeconds(1.5);
+    player.RunSeconds(seconds);
     to.push_back({path.substr(3), Shoot(headless, engine)});
     while (screens.UiDataList().size() > openAtHome) screens.CloseCurrentUI({}, TransferEffect::NONE);
     player.RunSeconds(0.3);
@@ -339,9 +351,28 @@ void ShootGame(const Request& request, std::vector<Cell>& cells) {
       play::ParseScript("tap \"btn_return_battle\"\nuntil log \"State_ShowNextPhaseMob\" 40\nwait 1.5", "battle"));
   cells.push_back({"Battle", Shoot(headless, engine)});
   for (const OpenedByTaps& inBattle : kOpenedInBattle) shootTapped(inBattle);
-  for (const std::string_view path : kBattleScreens) shootOpened(std::string(path), cells);
+  for (const auto& [path, seconds] : kBattleScreens) shootOpened(std::string(path), cells, seconds);
   player.Quit();
   std::ranges::move(opened, std::back_inserter(cells));
+}
+
+// The developer's gallery of screens, whose list screen is filled by its button there.
+void ShootGallery(const Request& request, std::vector<Cell>& cells) {
+  const LogListener warnings(PrintWarning);
+  HeadlessHost headless(request.host);
+  play::Transcript transcript;
+  Game game(headless.host(), /*seed=*/1, /*firstScene=*/"");
+  play::Player player(headless, game.engine());
+  play::LoadTextsAndTables(player);
+  SceneManager::instance().ChangeScene(kGalleryScene);
+  play::Driver driver(player, transcript, /*seed=*/1);
+  try {
+    driver.Run(play::ParseScript("until ready \"btn_list\" 30\ntap \"btn_list\"\nwait 1.5", "gallery"));
+    cells.push_back({std::string(kGalleryList.substr(3)), Shoot(headless, game.engine())});
+  } catch (const play::StepFailure& failure) {
+    fmt::print(stderr, "warning: {}\n", failure.what());
+  }
+  player.Quit();
 }
 
 // The other pieces under UI/, each alone on the canvas.
@@ -463,6 +494,7 @@ int main(int argc, char** argv) {
     }
     std::vector<ilyra::Cell> cells;
     ilyra::ShootGame(request, cells);
+    ilyra::ShootGallery(request, cells);
     ilyra::ShootPieces(request, cells);
     ilyra::WritePages(request, cells);
   } catch (const std::exception& error) {

@@ -41,6 +41,21 @@ bool IsChestOffer(const ShopData& row) {
 
 }  // namespace
 
+bool IsTutorialFreeChest(const ShopData& row) {
+  const TUTORIAL_STEP step = TutorialManager::instance().tutorialStep;
+  return row.id == ShopTable::ID_COST_VIOLET &&
+         (step == TUTORIAL_STEP::STEP_FREE_CHEST_2 || step == TUTORIAL_STEP::STEP_FREE_CHEST_3);
+}
+
+void ShowChestPrice(Object& price, const ShopData& row) {
+  const bool isFree = IsTutorialFreeChest(row);
+  if (Object* icon = price.Find("icon")) icon->SetActive(!isFree);
+  Object* amount = price.Find("amount");
+  if (Text* text = amount ? amount->GetComponent<Text>() : nullptr) {
+    text->text = isFree ? L("SHOP_CHEST_FREE") : std::to_string(IlyraDefineAsset::instance().gachaCost);
+  }
+}
+
 ILYRA_DECLARE(ShopPackWindowUI) {
   FIELD(canvasGroup);
   FIELD(layouts);
@@ -94,7 +109,7 @@ void ShopPackWindowUI::BuildChestForm() {
   textLine1->text = L("SHOP_CHEST_MESSAGE_LINE0");
   textLine2->text = L("SHOP_CHEST_MESSAGE_LINE1");
   textPrice->text = "";
-  textVioletPrice->text = std::to_string(IlyraDefineAsset::instance().gachaCost);
+  ShowChestPrice(*ImgViolet, *tmpShopData);
   object().SetActive(true);
   canvasGroup->alpha = 0;
   Tween::Alpha(*canvasGroup, 1, 0.2f);
@@ -181,9 +196,7 @@ void ShopPackWindowUI::Refuse(const std::string& text, Callback<> onYes) {
 void ShopPackWindowUI::OnClickPackWindowBtnBuy() {
   if (isClick || !tmpShopData) return;
   isClick = true;
-  const TUTORIAL_STEP step = TutorialManager::instance().tutorialStep;
-  const bool isFreeChest = step == TUTORIAL_STEP::STEP_FREE_CHEST_2 || step == TUTORIAL_STEP::STEP_FREE_CHEST_3;
-  if (tmpShopData->id == ShopTable::ID_COST_VIOLET && isFreeChest) return OpenChestWindow(true, 1);
+  if (IsTutorialFreeChest(*tmpShopData)) return OpenChestWindow(true, 1);
 
   const IlyraPlayerData& player = IlyraPlayerData::instance();
   const bool isBusy = (shopUI && shopUI->IsBattleBoss()) || player.SelectRealmIdx != -1 ||

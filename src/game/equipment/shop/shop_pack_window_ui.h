@@ -14,6 +14,11 @@ class ShopUI;
 
 // The offer behind a shop banner. For the two chests: three cards that the chest may give, the price and the way to
 // the rates and to the draw.
+// Whether the shop's tutorial is at the draw that it gives for nothing, and this is that chest.
+bool IsTutorialFreeChest(const ShopData& row);
+// Fills a chest's price, an icon and an amount beside it: the tuned price, or the word for free without the icon.
+void ShowChestPrice(Object& price, const ShopData& row);
+
 class ShopPackWindowUI : public IlyraUIBase {
   ILYRA_COMPONENT(ShopPackWindowUI, IlyraUIBase);
 

@@ -62,6 +62,7 @@ Routine ShopUI::StartSetupShopLayout() {
   const bool isFreeChestStep = TutorialManager::instance().tutorialStep == TUTORIAL_STEP::STEP_FREE_CHEST_2;
   for (size_t i = 0; i < rows.size() && i < listShopItemUI.size(); ++i) {
     listShopItemUI[i]->Setup(*this, *rows[i]);
+    if (Object* price = listShopItemUI[i]->object().Find("price")) ShowChestPrice(*price, *rows[i]);
     if (isFreeChestStep && rows[i]->id == ShopTable::ID_COST_VIOLET) listShopItemUI[i]->object().SetAsFirstSibling();
   }
   for (size_t i = rows.size(); i < listShopItemUI.size(); ++i) listShopItemUI[i]->object().SetActive(false);
