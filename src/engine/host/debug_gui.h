@@ -21,7 +21,6 @@ class DebugGui {
   virtual void SetBackground(Color color) = 0;
   // Scrolls the area so that the last control's lower edge is in view.
   virtual void ScrollToHere() = 0;
-  virtual void SameLine() = 0;
   virtual void Space(float height) = 0;
   // A label at least that wide, with the next control beside it.
   virtual void LeadingLabel(std::string_view text, float width) = 0;

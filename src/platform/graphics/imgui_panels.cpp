@@ -72,8 +72,6 @@ void ImGuiPanels::SetBackground(Color color) {
 
 void ImGuiPanels::ScrollToHere() { ImGui::SetScrollHereY(1); }
 
-void ImGuiPanels::SameLine() { ImGui::SameLine(); }
-
 void ImGuiPanels::Space(float height) { ImGui::Dummy({0, height}); }
 
 void ImGuiPanels::LeadingLabel(std::string_view text, float width) {

@@ -19,7 +19,6 @@ class ImGuiPanels : public DebugGui {
   void EndArea() override;
   void SetBackground(Color color) override;
   void ScrollToHere() override;
-  void SameLine() override;
   void Space(float height) override;
   void LeadingLabel(std::string_view text, float width) override;
   void Label(std::string_view text, Color color) override;

@@ -166,26 +166,34 @@ Routine MainStoryUiUnit::StartSetUnit() {
   textLevel->text = LFormat("UI_MAIN_STORY_TEXT_LEVEL", mapData->levelMin, mapData->levelMax);
   LoadPicture(*bannerPos, BANNER_PATH + mapData->banner);
   if (isLock) {
-    imgTop->SetEnabled(false);
-    imgTag->grey = bannerPos->grey = true;
-    textMapName->outlineColor = fontColor_grey;
-    isClick = true;
-    textLocker->text = LFormat("UI_MAIN_STORY_TEXT_UNLOCK", reqMapData ? reqMapData->name : std::string());
-    for (Object* part : objLock) part->SetActive(true);
-    for (Object* part : objunLock) part->SetActive(false);
+    ShowLocked();
   } else {
-    for (const int itemId : mapData->itemids) {
-      const ItemData* item = itemId == kNoMap ? nullptr : FindRow<ItemTable>(itemId);
-      if (!item) continue;
-      // The icon fills what it is put in.
-      Object& slot = Object::Create("item_" + std::to_string(itemId), itemCardPos);
-      slot.size = kItemIconSize;
-      const auto icon = co_await ResourceManager::instance().StartLoadObject<ItemIconUI>(ItemIconUI::PATH_ASSET, &slot);
-      if (icon) icon->Setup(*item, -1, false, true);
-    }
-    for (size_t k = 0; k < objProgress.size(); ++k) objProgress[k]->SetActive(k == static_cast<size_t>(progress));
+    co_await ShowOpen();
   }
   co_await NextFrame();
+}
+
+void MainStoryUiUnit::ShowLocked() {
+  imgTop->SetEnabled(false);
+  imgTag->grey = bannerPos->grey = true;
+  textMapName->outlineColor = fontColor_grey;
+  isClick = true;
+  textLocker->text = LFormat("UI_MAIN_STORY_TEXT_UNLOCK", reqMapData ? reqMapData->name : std::string());
+  for (Object* part : objLock) part->SetActive(true);
+  for (Object* part : objunLock) part->SetActive(false);
+}
+
+Routine MainStoryUiUnit::ShowOpen() {
+  for (const int itemId : mapData->itemids) {
+    const ItemData* item = itemId == kNoMap ? nullptr : FindRow<ItemTable>(itemId);
+    if (!item) continue;
+    // The icon fills what it is put in.
+    Object& slot = Object::Create("item_" + std::to_string(itemId), itemCardPos);
+    slot.size = kItemIconSize;
+    const auto icon = co_await ResourceManager::instance().StartLoadObject<ItemIconUI>(ItemIconUI::PATH_ASSET, &slot);
+    if (icon) icon->Setup(*item, -1, false, true);
+  }
+  for (size_t k = 0; k < objProgress.size(); ++k) objProgress[k]->SetActive(k == static_cast<size_t>(progress));
 }
 
 void MainStoryUiUnit::OnClickBanner() {

@@ -57,6 +57,10 @@ class MainStoryUiUnit : public Component {
 
  private:
   Routine StartSetUnit();
+  // A map whose way in is still shut: grey, with the map that opens it.
+  void ShowLocked();
+  // An open one: the items it drops and how far the player has come.
+  Routine ShowOpen();
   void OnClickBanner();
   void OnGoToBattle();
 
