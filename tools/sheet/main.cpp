@@ -24,6 +24,7 @@
 #include "game/online/ranking/entry/ranking_flag_ui.h"
 #include "game/online/ranking/rewards/ranking_reward_ui.h"
 #include "game/online/ranking/rules/ranking_rule_ui.h"
+#include "game/online/ranking/trial/ranking_score_ui.h"
 #include "game/startup/game.h"
 #include "game/story/replay/end_popup_ui.h"
 #include "game/story/tutorial/tutorial_state.h"
@@ -248,11 +249,15 @@ void GiveSample(IlyraUIBase& screen) {
   } else if (auto* god = dynamic_cast<GodRealmUI*>(&screen)) {
     if (const GodRealmData* row = FirstRow<GodRealmTable>()) god->Setup(*row, {});
   } else if (auto* tutorial = dynamic_cast<TutorialUI*>(&screen)) {
-    if (const TutorialData* row = FirstRow<TutorialTable>()) tutorial->Setup(row, false, {});
+    // The first step of the tutorial that the home screen starts.
+    const TutorialData* row = FindRow<TutorialTable>(static_cast<int>(TUTORIAL_STEP::STEP_HOME_TOP_QUEST_1));
+    if (row || (row = FirstRow<TutorialTable>())) tutorial->Setup(row, false, {});
   } else if (auto* rank = dynamic_cast<RankingRankRewardUI*>(&screen)) {
     if (const RankRewardData* row = FirstRow<RankRewardTable>()) rank->Setup(1, *row);
   } else if (auto* trial = dynamic_cast<RankingRewardUI*>(&screen)) {
     if (const PlatinumTrialRewardData* row = FirstRow<PlatinumTrialRewardTable>()) trial->Setup(*row);
+  } else if (auto* score = dynamic_cast<RankingScoreUI*>(&screen)) {
+    score->Setup(2480, /*isNew=*/true, /*isClear=*/false);
   } else if (auto* rules = dynamic_cast<RankingRuleUI*>(&screen)) {
     rules->Setup();
   } else if (auto* trialRules = dynamic_cast<RankingTrialRuleUI*>(&screen)) {
