@@ -45,6 +45,8 @@ MeasuredGame::MeasuredGame(const Options& options)
         if (line.find("Setup: currentAreaID=") != std::string_view::npos) isAreaChangeSeen = true;
       }) {
   screen.SetSize(kCanvasSize);
+  // Kept, what the game asks of the host would pile up over a long run; that is the headless host's, not the game's.
+  headless.recorder.listener = [](std::string_view) {};
   player.stepFrame = [this](float seconds) { StepFrame(seconds); };
   batches.reserve(1024);
   frames.reserve(1 << 16);
