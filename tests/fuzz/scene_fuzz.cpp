@@ -8,7 +8,7 @@ using namespace ilyra;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::FuzzGame& game = fuzz::FuzzGame::Get();
   game.SetFile("Fuzz/input.xml", fuzz::AsText(data, size));
-  // Parsed documents are kept until now, so the one before would be read again.
+  // The loader keeps what it has parsed, and would otherwise give the last input again.
   Assets::current().FreeUnused();
   const PrefabRef prefab = Assets::current().Get("Fuzz/input").prefab();
   if (!prefab) return 0;
