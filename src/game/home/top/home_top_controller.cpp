@@ -49,21 +49,34 @@ Routine HomeTopController::StartCheckPlayerProgress() {
   }
   co_await TipManager::instance().Init();
 
-  if (scenes.IsEdLoading()) {
-    scenes.CloseEdLoadingUI();
-    co_await Seconds(kEdLoadingFadeWait);
-    if (!host().settings.HasKey(KEY_END_POP_NEW)) {
-      if (const auto popup = co_await Open<EndPopupUI>(EndPopupUI::PATH_ASSET, TransferEffect::NONE)) {
-        host().settings.SetInt(KEY_END_POP_NEW, 1);
-        popup->Setup(EndPopupUI::Page::CLEAR_STAGE);
-      }
-    }
-  } else {
-    scenes.CloseLoadingUI();
-  }
+  co_await CloseLoadingScreen();
   homeTopUI->isClick = false;
   co_await NextFrame();
+  co_await StartDueTutorials();
 
+  // The ranking button answers only once the home's tables are there.
+  while (homeTopUI->isClick || !homeTopUI->isLoadingComplete) co_await NextFrame();
+  if (RankingManager::instance().isActive) homeTopUI->OnClickThalvenRealmBtn();
+}
+
+// After the ending, its loading screen gives way to the end pop-up, the first time only.
+Routine HomeTopController::CloseLoadingScreen() {
+  SceneManager& scenes = SceneManager::instance();
+  if (!scenes.IsEdLoading()) {
+    scenes.CloseLoadingUI();
+    co_return;
+  }
+  scenes.CloseEdLoadingUI();
+  co_await Seconds(kEdLoadingFadeWait);
+  if (host().settings.HasKey(KEY_END_POP_NEW)) co_return;
+  if (const auto popup = co_await Open<EndPopupUI>(EndPopupUI::PATH_ASSET, TransferEffect::NONE)) {
+    host().settings.SetInt(KEY_END_POP_NEW, 1);
+    popup->Setup(EndPopupUI::Page::CLEAR_STAGE);
+  }
+}
+
+Routine HomeTopController::StartDueTutorials() {
+  IlyraPlayerData& player = IlyraPlayerData::instance();
   TutorialManager& tutorials = TutorialManager::instance();
   if (player.isClearPrologue && player.CurrentAreaID == kHomeTopQuestArea) {
     StartRoutine(tutorials.StartTutorial(TUTORIAL_STATE::HOME_TOP_QUEST));
@@ -78,10 +91,6 @@ Routine HomeTopController::StartCheckPlayerProgress() {
       !tutorials.IsCompleteTutorial(TUTORIAL_STATE::PLATINUM_TRIAL)) {
     co_await tutorials.StartTutorial(TUTORIAL_STATE::PLATINUM_TRIAL);
   }
-
-  // The ranking button answers only once the home's tables are there.
-  while (homeTopUI->isClick || !homeTopUI->isLoadingComplete) co_await NextFrame();
-  if (RankingManager::instance().isActive) homeTopUI->OnClickThalvenRealmBtn();
 }
 
 void HomeTopController::OnUpdatePartnerTotalAtk() {

@@ -24,6 +24,9 @@ class HomeTopController : public Component {
   void OnApplicationQuit() override;
 
   Routine StartCheckPlayerProgress();
+  Routine CloseLoadingScreen();
+  // The tutorial that the player's progress calls for on arriving home, if any.
+  Routine StartDueTutorials();
   Routine OnStartUpdatePartnerTotalAtk();
   void OnUpdatePartnerTotalAtk();
   void OnClickEscape();
