@@ -165,6 +165,28 @@ TEST_F(Framework, TheBackKeyDismissesTheTopScreenIfNothingForbidsItAndElseReache
   EXPECT_FALSE(screen || screens.goBlocker->IsActive());
 }
 
+TEST_F(Framework, AButtonOpensTheScreenThatItsContentNamesOverItsOwnAndAMissingOneOnlyLogs) {
+  AddFile("UI/notice.xml", R"xml(<Object name="notice" use="Widgets/screen"><IlyraUIBase/>
+    <Object name="help" size="99 99"><Button onClick="IlyraUIBase.OnClickOpenUI(UI/plain)"/></Object>
+    <Object name="broken" pos="0 200" size="99 99"><Button onClick="IlyraUIBase.OnClickOpenUI(UI/nowhere)"/></Object>
+  </Object>)xml");
+  UIManager& screens = UIManager::instance();
+  screens.OpenUI("UI/notice");
+  RunFrames(1);
+  Play(R"(tap "help")");
+  RunFrames(1);
+  ASSERT_EQ(screens.UiDataList().size(), 2);
+  EXPECT_EQ(screens.UiDataList().back()->object().name, "plain");
+  EXPECT_EQ(screens.UiDataList().back()->transferEffect, TransferEffect::FADE);
+
+  screens.CloseCurrentUI();
+  Play(R"(tap "broken")");
+  RunFrames(1);
+  EXPECT_TRUE(log.TakeError("path=UI/nowhere"));
+  EXPECT_EQ(screens.UiDataList().size(), 1);
+  EXPECT_FALSE(screens.goBlocker->IsActive());
+}
+
 TEST_F(Framework, ScenesChangeOneAtATimeAndAlwaysAfterASave) {
   AddFile("Scenes/Empty.xml", "<Object/>");
   FrameworkHooks::instance().saveRecord = [this] { heard += "save "; };

@@ -2,12 +2,14 @@
 
 #include "engine/scene/declare.h"
 #include "game/framework/screens/ui_manager.h"
+#include "game/framework/sound/sound_manager.h"
 
 namespace ilyra {
 
 ILYRA_DECLARE(IlyraUIBase) {
   FIELD(CanReturnBtnClose);
   HANDLER(OnClickCloseBtn);
+  HANDLER(OnClickOpenUI);
 }
 
 void IlyraUIBase::Awake() {
@@ -16,6 +18,11 @@ void IlyraUIBase::Awake() {
 }
 
 void IlyraUIBase::OnClickCloseBtn() { UIManager::instance().CloseUI(&object(), {}, transferEffect); }
+
+void IlyraUIBase::OnClickOpenUI(const std::string& path) {
+  PlaySound(SOUNDFX_BTN_SOUND_CLICK);
+  UIManager::instance().OpenUI(path);
+}
 
 void IlyraUIBase::SetInteractable(bool enable) {
   if (!baseCanvasGroup) return Log::Error("SetInteractable: {} has no canvas group", object().name);

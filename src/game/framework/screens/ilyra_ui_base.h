@@ -18,6 +18,9 @@ class IlyraUIBase : public Component {
 
   // Closes the screen with the effect it was opened with. The back key does not come through here.
   virtual void OnClickCloseBtn();
+  // Opens the screen at that resource path over this one, so that content alone can lead from one screen to another:
+  // `onClick="IlyraUIBase.OnClickOpenUI(UI/ui_help)"`.
+  void OnClickOpenUI(const std::string& path);
   void SetInteractable(bool enable);
   // Whether it is on the screen stack: false from the moment it begins to close.
   bool IsOpen() const;
