@@ -3,6 +3,7 @@
 
 #include "engine/core/strings.h"
 #include "game/framework/localization/localized_widgets.h"
+#include "game/framework/screens/ilyra_ui_base.h"
 #include "game/framework/tables/localization_table.h"
 #include "game/framework/tables/table_manager.h"
 #include "support/game_test.h"
@@ -62,6 +63,22 @@ TEST_F(Content, EveryTextIsTranslatedWithTheSamePlaceholders) {
          {&row->english, &row->spanish, &row->japanese, &row->korean, &row->chinese_cn, &row->chinese_tw}) {
       EXPECT_FALSE(Trim(*text).empty()) << row->id;
       EXPECT_EQ(Placeholders(*text), Placeholders(row->english)) << row->id;
+    }
+  }
+}
+
+// A button that opens a screen by its path fails only when it is tapped, so every such path is tried here.
+TEST_F(Content, EveryPathThatAButtonOpensIsAScreen) {
+  static const std::regex kOpened(R"(OnClickOpenUI\(([^$)][^)]*)\))");
+  for (const std::string& path : host().assets.List()) {
+    const AssetFile file = host().assets.Read(path).value();
+    if (!file.name.ends_with(".xml")) continue;
+    const std::string& text = *file.bytes;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), kOpened); match != std::sregex_iterator();
+         ++match) {
+      const std::string opened = (*match)[1].str();
+      const Asset screen = Assets::current().Get(opened);
+      EXPECT_TRUE(screen.prefab() && screen.prefab()->root->GetComponent<IlyraUIBase>()) << path << " opens " << opened;
     }
   }
 }
