@@ -34,6 +34,7 @@ Control* PointerRouter::ControlAt(const Stage& stage, Vec2 point) {
 
 void PointerRouter::Route(const Input& input, Stage& stage) {
   pressedThisFrame.clear();
+  hasClickedThisFrame = false;
   for (const Pointer& event : input.pointerEvents()) {
     Guarded("a control", [&] {
       if (event.phase == PointerPhase::Began) return Begin(event, stage);
@@ -57,7 +58,8 @@ void PointerRouter::Begin(const Pointer& pointer, Stage& stage) {
   stage.Collect();
   Control* control = ControlAt(stage, pointer.position);
   if (!control) return;
-  const bool isPressed = control->IsInteractable() && std::ranges::count(pressedThisFrame, control) == 0;
+  const bool isPressed =
+      control->IsInteractable() && !hasClickedThisFrame && std::ranges::count(pressedThisFrame, control) == 0;
   if (isPressed) pressedThisFrame.push_back(control);
   presses[pointer.id] = {control, isPressed ? control : nullptr, nullptr, pointer.position, pointer.position};
   if (isPressed) control->OnPointerDown(ToLocal(*control, pointer.position));
@@ -86,7 +88,9 @@ void PointerRouter::End(const Pointer& pointer, Stage* stageForClick) {
   if (stageForClick) stageForClick->Collect();
   const bool isClick = stageForClick && ControlAt(*stageForClick, pointer.position) == press.pressed;
   press.pressed->OnPointerUp();
-  if (isClick && press.pressed->IsInteractable()) press.pressed->OnClick();
+  if (!isClick || !press.pressed->IsInteractable()) return;
+  hasClickedThisFrame = true;
+  press.pressed->OnClick();
 }
 
 }  // namespace ilyra

@@ -11,8 +11,9 @@ namespace ilyra {
 class Stage;
 
 // Turns pointer input into presses, clicks, drags and scrolling on the controls under it. A control takes one press in
-// a frame: a second that comes in the same frame, as from a bouncing finger or a second one, blocks what is under it
-// and does nothing else, so that no handler runs twice for what the player saw as one tap.
+// a frame, and once a click has happened no control takes another press in that frame: a press that comes too soon, as
+// from a bouncing finger, blocks what is under it and does nothing else. So what the player saw as one tap runs no
+// handler twice, nor reaches a button that the click has just uncovered or opened.
 class PointerRouter {
  public:
   // The control that a pointer at that place would go to, interactable or not, among the items last collected.
@@ -39,6 +40,7 @@ class PointerRouter {
   std::map<int, Press> presses;
   // Only compared, never followed: nothing is freed within a frame.
   std::vector<const Control*> pressedThisFrame;
+  bool hasClickedThisFrame = false;
 };
 
 }  // namespace ilyra

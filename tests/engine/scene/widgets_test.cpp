@@ -77,7 +77,7 @@ TEST_F(Widgets, TwoFingersPressTwoButtonsAtOnceAndAFingerThatWobblesStillTaps) {
               ElementsAre("left press", "right press", "right release", "right click", "left release", "left click"));
 }
 
-TEST_F(Widgets, ASecondTapOnAButtonInTheSameFrameDoesNothingButTheNextFrameTapsAgain) {
+TEST_F(Widgets, AfterAClickNoButtonTakesAnotherPressInThatFrameButTheNextFrameTapsAgain) {
   Spawn(R"(<Object><Object name="once" pos="-200 0" size="99"><Button/></Object>
     <Object name="other" pos="200 0" size="99"><Button/></Object></Object>)");
   Listen("once");
@@ -90,8 +90,17 @@ TEST_F(Widgets, ASecondTapOnAButtonInTheSameFrameDoesNothingButTheNextFrameTapsA
   input.PointerDown({200, 0}, 3);
   input.PointerUp({200, 0}, 3);
   RunFrames(1);
+  EXPECT_THAT(std::exchange(heard, {}), ElementsAre("once press", "once release", "once click"));
+
+  // A press held from an earlier frame still clicks after another button has.
+  input.PointerDown({200, 0}, 4);
+  RunFrames(1);
+  input.PointerDown({-200, 0}, 5);
+  input.PointerUp({-200, 0}, 5);
+  input.PointerUp({200, 0}, 4);
+  RunFrames(1);
   EXPECT_THAT(std::exchange(heard, {}),
-              ElementsAre("once press", "once release", "once click", "other press", "other release", "other click"));
+              ElementsAre("other press", "once press", "once release", "once click", "other release", "other click"));
 
   player().TapTwiceInOneFrame({-200, 0});
   Play("tap -200 0");

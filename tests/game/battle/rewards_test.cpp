@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/battle/rewards/coin_dropout.h"
 #include "game/battle/rewards/sp_payout.h"
+#include "support/game_test.h"
 
 namespace ilyra {
 namespace {
@@ -28,6 +30,21 @@ TEST(SpPayout, AKillPaysWithThePartnersFactorAndAFairyHitAtLeastAHundred) {
   EXPECT_EQ(FairySp(10, 2, 1), 200);
   EXPECT_EQ(FairySp(10, 2, 1.5f), 300);
   EXPECT_EQ(FairySp(100000, 10, 1), std::numeric_limits<int>::max());
+}
+
+class Coins : public GameTest {};
+
+// Leaving the battle clears the pools while coins may still be on their way to the counter.
+TEST_F(Coins, ACoinThatArrivesAfterItsPoolWasClearedLogsNoError) {
+  StartWithoutScene();
+  Object& source = Spawn(R"(<Object name="sp_offset"><CoinDropout/></Object>)");
+  ObjectPoolData& entry = ObjectPoolManager::instance().EnableObject("sp_offset", source);
+  auto& coin = *entry.object().GetComponent<CoinDropout>();
+  coin.Setup(7, &entry);
+  ObjectPoolManager::instance().DestroyCachedObject();
+  coin.FlyToTarget();
+  RunFrames(1);
+  EXPECT_FALSE(log.Has("has been destroyed"));
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ void CoinDropout::DestroyObject() {
   }
   CountArrival();
   SendEvent(EventID::MenuUiUpdateSp, sp);
-  if (goData) ObjectPoolManager::instance().HideObject(*goData);
+  // Leaving the battle clears the pools while coins may still be flying; such a coin goes with its pool.
+  if (goData && !goData->IsDestroyed) ObjectPoolManager::instance().HideObject(*goData);
 }
 
 void VioletDropout::Setup(int64_t amount, ObjectPoolData* /*entry*/) { sp = amount; }

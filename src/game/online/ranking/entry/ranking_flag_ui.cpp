@@ -116,12 +116,13 @@ Routine RankingFlagUI::SetUnit(int page) {
   isSetUnitRunning = false;
 }
 
+// The cells are made once the flag table has loaded; until then there is no page to turn.
 void RankingFlagUI::OnClickBeforeBtn() {
-  if (!isSetUnitRunning) pageRoutine = StartRoutine(SetUnit(nowPage - 1));
+  if (!isSetUnitRunning && !units.empty()) pageRoutine = StartRoutine(SetUnit(nowPage - 1));
 }
 
 void RankingFlagUI::OnClickNextBtn() {
-  if (!isSetUnitRunning) pageRoutine = StartRoutine(SetUnit(nowPage + 1));
+  if (!isSetUnitRunning && !units.empty()) pageRoutine = StartRoutine(SetUnit(nowPage + 1));
 }
 
 void RankingFlagUI::OnClickFlagCB(const FlagData* flag, Vec2 position) {
