@@ -45,6 +45,42 @@ std::string_view MoveAfter(std::string_view move) {
 
 IlyraCharacterData& Heroine() { return *IlyraPlayerData::instance().GetCurrentCharacterData(); }
 
+struct WeaponBonus {
+  int atk = 0;
+  // A share of the heroine's own HP.
+  float hp = 0;
+};
+
+// The equipped weapons' attack at their levels, and the HP of those whose second skill raises it.
+WeaponBonus EquippedWeaponBonus(const std::vector<IlyraEquipData>& equippedList) {
+  WeaponBonus bonus;
+  for (const IlyraEquipData& equipped : equippedList) {
+    if (equipped.id == 0) continue;
+    const WeaponData* weapon = FindRow<WeaponTable>(equipped.id);
+    const WeaponStatData* stat = FindRow<WeaponStatTable>(equipped.level);
+    if (!weapon || !stat) continue;
+    if (weapon->skill2type == WeaponSkillType::HP) bonus.hp += weapon->skill2value;
+    bonus.atk += static_cast<int>(weapon->atkMod * static_cast<float>(stat->atk + weapon->bonusAtk));
+  }
+  return bonus;
+}
+
+// The share of HP that the partners' skills add, each from the rank that gains it.
+float PartnerHpBonus(const std::deque<IlyraPartnerData>& ownedList) {
+  float hp = 0;
+  for (const IlyraPartnerData& owned : ownedList) {
+    const PartnerData* partner = FindRow<PartnerTable>(owned.id);
+    if (!partner) continue;
+    if (partner->skill1type == PartnerSkillType::PartnerHP && owned.rank >= partner->skill1getrank) {
+      hp += partner->skill1value;
+    }
+    if (partner->skill2type == PartnerSkillType::PartnerHP && owned.rank >= partner->skill2getrank) {
+      hp += partner->skill2value;
+    }
+  }
+  return hp;
+}
+
 }  // namespace
 
 ILYRA_DECLARE(CharacterUI) {
@@ -110,32 +146,12 @@ void CharacterUI::SetupPage() {
 }
 
 Routine CharacterUI::StartUpdateStats() {
-  int weaponAtk = 0;
-  float weaponHp = 0;
-  for (const IlyraEquipData& equipped : Heroine().GetEquipDataList()) {
-    if (!IsOpen()) co_return;
-    if (equipped.id == 0) continue;
-    const WeaponData* weapon = FindRow<WeaponTable>(equipped.id);
-    const WeaponStatData* stat = FindRow<WeaponStatTable>(equipped.level);
-    if (!weapon || !stat) continue;
-    if (weapon->skill2type == WeaponSkillType::HP) weaponHp += weapon->skill2value;
-    weaponAtk += static_cast<int>(weapon->atkMod * static_cast<float>(stat->atk + weapon->bonusAtk));
-  }
-  if (!currentChracterData) co_return;
-  textAtk->text = std::to_string(weaponAtk + currentChracterData->atk);
-  float partnerHp = 0;
-  for (const IlyraPartnerData& owned : IlyraPlayerData::instance().ListPartnerData) {
-    const PartnerData* partner = FindRow<PartnerTable>(owned.id);
-    if (!partner) continue;
-    if (partner->skill1type == PartnerSkillType::PartnerHP && owned.rank >= partner->skill1getrank) {
-      partnerHp += partner->skill1value;
-    }
-    if (partner->skill2type == PartnerSkillType::PartnerHP && owned.rank >= partner->skill2getrank) {
-      partnerHp += partner->skill2value;
-    }
-  }
-  textHp->text =
-      std::to_string(static_cast<int>(static_cast<float>(currentChracterData->hp) * (1 + weaponHp + partnerHp) + 0.5f));
+  if (!IsOpen() || !currentChracterData) co_return;
+  const WeaponBonus weapons = EquippedWeaponBonus(Heroine().GetEquipDataList());
+  textAtk->text = std::to_string(weapons.atk + currentChracterData->atk);
+  const float partnerHp = PartnerHpBonus(IlyraPlayerData::instance().ListPartnerData);
+  textHp->text = std::to_string(
+      static_cast<int>(static_cast<float>(currentChracterData->hp) * (1 + weapons.hp + partnerHp) + 0.5f));
   co_await NextFrame();
 }
 
