@@ -392,32 +392,36 @@ void WeaponUI::UpdateWeaponEvoLayout() {
       {{row->limitItemId1, row->count1}, {row->limitItemId2, row->count2}, {row->limitItemId3, row->count3}}};
   bool isEnough = true;
   for (size_t n = 0; n < materials.size(); ++n) {
-    if (materialIcons[n]) materialIcons[n]->Destroy();
-    materialIcons[n] = nullptr;
     const auto [itemId, count] = materials[n];
-    const ItemData* item = FindRow<ItemTable>(itemId);
-    materialGroups[n]->SetActive(item != nullptr);
-    if (!item) continue;
-    LoadObject<ItemIconUI>(ItemIconUI::PATH_ASSET, {this, [this, n, item](ItemIconUI* icon) {
-                                                      if (!icon) return;
-                                                      if (materialIcons[n]) materialIcons[n]->Destroy();
-                                                      materialIcons[n] = &icon->object();
-                                                      icon->object().SetParent(materialHolders[n].get());
-                                                      icon->Setup(*item, -1, false, true);
-                                                    }});
-    if (auto* desc = materialHolders[n]->GetComponent<WeaponEvoItemDesc>()) {
-      desc->Setup(true, item->name, LocalizationManager::FormatString(item->des, true));
-    }
-    const int owned = IlyraPlayerData::instance().GetItemCount(itemId);
-    materialOwned[n]->text = std::to_string(owned);
-    materialNeed[n]->text = "/" + std::to_string(count);
-    // The colour of the last weapon shown must not stay.
-    materialOwned[n]->color = owned >= count ? kEnoughColor : palette::kDanger;
-    isEnough = isEnough && owned >= count;
+    isEnough = ShowMaterial(n, itemId, count) && isEnough;
   }
   btnEvo->interactable = isEnough;
   isLayoutSetup_0 = true;
   TutorialManager::instance().TargetUIloadingComplete = true;
+}
+
+bool WeaponUI::ShowMaterial(size_t slot, int itemId, int count) {
+  if (materialIcons[slot]) materialIcons[slot]->Destroy();
+  materialIcons[slot] = nullptr;
+  const ItemData* item = FindRow<ItemTable>(itemId);
+  materialGroups[slot]->SetActive(item != nullptr);
+  if (!item) return true;
+  LoadObject<ItemIconUI>(ItemIconUI::PATH_ASSET, {this, [this, slot, item](ItemIconUI* icon) {
+                                                    if (!icon) return;
+                                                    if (materialIcons[slot]) materialIcons[slot]->Destroy();
+                                                    materialIcons[slot] = &icon->object();
+                                                    icon->object().SetParent(materialHolders[slot].get());
+                                                    icon->Setup(*item, -1, false, true);
+                                                  }});
+  if (auto* desc = materialHolders[slot]->GetComponent<WeaponEvoItemDesc>()) {
+    desc->Setup(true, item->name, LocalizationManager::FormatString(item->des, true));
+  }
+  const int owned = IlyraPlayerData::instance().GetItemCount(itemId);
+  materialOwned[slot]->text = std::to_string(owned);
+  materialNeed[slot]->text = "/" + std::to_string(count);
+  // The colour of the last weapon shown must not stay.
+  materialOwned[slot]->color = owned >= count ? kEnoughColor : palette::kDanger;
+  return owned >= count;
 }
 
 void WeaponUI::OnClickEvoBtn() {

@@ -70,6 +70,8 @@ class WeaponUI : public IlyraUIBase {
 
   void UpdateWeaponInfoLayout(bool onlyUpdateValue);
   void UpdateWeaponEvoLayout();
+  // One of the items that evolving takes, with how many the player has; false if too few.
+  bool ShowMaterial(size_t slot, int itemId, int count);
   void UpdateExpSlider();
   void ShowMarbles(const std::vector<Ref<Image>>& row, int filled);
   void ShowSkill(WeaponSkillDesc& box, Ref<Object>& icon, const Ref<Object>& holder, bool hasSkill,
