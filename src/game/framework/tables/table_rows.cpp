@@ -161,6 +161,7 @@ int TableRow::EnumValue(std::string_view column, const std::vector<EnumMember>& 
   if (const auto number = ParseNumber<int>(text)) return *number;
 
   std::vector<std::string_view> names;
+  names.reserve(members.size());
   for (const EnumMember& member : members) names.push_back(member.name);
   Reject(column, fmt::format("one of {}", fmt::join(names, ", ")));
 }

@@ -1,5 +1,7 @@
 #include "game/home/character/character_ui.h"
 
+#include <cmath>
+
 #include "engine/animation/tween.h"
 #include "engine/core/saturate.h"
 #include "engine/scene/declare.h"
@@ -151,7 +153,7 @@ Routine CharacterUI::StartUpdateStats() {
   textAtk->text = std::to_string(weapons.atk + currentChracterData->atk);
   const float partnerHp = PartnerHpBonus(IlyraPlayerData::instance().ListPartnerData);
   textHp->text = std::to_string(
-      static_cast<int>(static_cast<float>(currentChracterData->hp) * (1 + weapons.hp + partnerHp) + 0.5f));
+      static_cast<int>(std::floor(static_cast<float>(currentChracterData->hp) * (1 + weapons.hp + partnerHp) + 0.5f)));
   co_await NextFrame();
 }
 

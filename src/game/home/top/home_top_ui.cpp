@@ -453,8 +453,8 @@ Routine HomeTopUI::StartChangeLook(int indexSetId, bool isLock, int request) {
   if (!isLock) KeepLook(indexSetId, isPortrait);
   Tween::Alpha(fadingIn, 1, kLookFadeTime);
   Object* shown = isPortrait ? (currentTachie ? &currentTachie->object() : nullptr) : currentBg.get();
-  const Ref<Object> next = arrived;
-  const auto takeOver = [this, next, isPortrait, old = Ref<Object>(shown)] {
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): a plain lambda, not a coroutine
+  const auto takeOver = [this, next = arrived, isPortrait, old = Ref<Object>(shown)] {
     if (old) old->Destroy();
     TakeOverLook(next, isPortrait);
   };
