@@ -2,6 +2,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -159,6 +161,13 @@ TEST_F(TableContent, EveryTextIdHasItsTextInSixLanguages) {
     for (const auto* cell :
          {&text.chinese_tw, &text.chinese_cn, &text.japanese, &text.english, &text.korean, &text.spanish}) {
       EXPECT_FALSE(cell->empty()) << text.id;
+      EXPECT_NE(*cell, text.id) << "a text shows its id";
+    }
+    // A word of English left in a language of another script is a text nobody translated; short marks such as
+    // "BGM" or "OK" read the same everywhere.
+    const auto letters = std::ranges::count_if(text.english, [](unsigned char c) { return std::isalpha(c); });
+    for (const auto* cell : {&text.chinese_tw, &text.chinese_cn, &text.japanese, &text.korean}) {
+      if (letters > 3) EXPECT_NE(*cell, text.english) << text.id << " is left in English";
     }
   });
 }
