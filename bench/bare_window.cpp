@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <thread>
 
 #include "process_memory.h"
@@ -22,7 +23,7 @@ constexpr int kWidth = 720, kHeight = 1280;
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   using namespace ilyra::bench;
   int64_t started = MonotonicNanoseconds();
   WindowTimes times;
@@ -69,4 +70,7 @@ int main(int argc, char** argv) {
   SDL_Quit();
   figures.peakMiB = PeakResidentMiB();
   PrintWindowFigures(figures);
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "%s\n", error.what());
+  return 1;
 }

@@ -28,6 +28,17 @@ std::string CopiedId(const std::string& id, int copy) {
   return isNumber ? std::to_string(std::stoll(id) + copy * kIdStride) : fmt::format("{}_{}", id, copy);
 }
 
+// A row names its own id in the first of its fields that holds it, which is not always called `id`.
+Json CopiedRow(Json row, const std::string& id, const std::string& newId) {
+  if (!row.is_object()) return row;
+  for (auto& field : row.items()) {
+    if (field.value() != id) continue;
+    field.value() = newId;
+    break;
+  }
+  return row;
+}
+
 }  // namespace
 
 BigContent::BigContent(const fs::path& content, const fs::path& save, int times) {
@@ -38,14 +49,8 @@ BigContent::BigContent(const fs::path& content, const fs::path& save, int times)
     Json big = table;
     for (int copy = 1; copy < times; ++copy) {
       for (const auto& [id, row] : table.items()) {
-        Json copied = row;
         const std::string newId = CopiedId(id, copy);
-        // A row names its own id in the first of its fields that holds it, which is not always called `id`.
-        if (copied.is_object()) {
-          const auto own = std::ranges::find_if(copied.items(), [&](const auto& field) { return field.value() == id; });
-          if (own != copied.items().end()) own.value() = newId;
-        }
-        big[newId] = std::move(copied);
+        big[newId] = CopiedRow(row, id, newId);
       }
     }
     Write(big, this->content() / "Table" / entry.path().filename());

@@ -357,7 +357,7 @@ void Windows(const Settings& settings, const fs::path& self) {
 }  // namespace
 }  // namespace ilyra::bench
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   using namespace ilyra::bench;
   Settings settings;
   std::vector<std::string> only;
@@ -413,4 +413,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   fmt::print("\nload average at the end {}\n", LoadAverage());
+} catch (const std::exception& error) {
+  fmt::print(stderr, "{}\n", error.what());
+  return 1;
 }

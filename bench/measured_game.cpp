@@ -134,6 +134,7 @@ double Max(const std::vector<double>& values) { return values.empty() ? 0 : std:
 
 std::vector<double> WholeMs(const std::vector<FrameRecord>& frames) {
   std::vector<double> times;
+  times.reserve(frames.size());
   for (const FrameRecord& frame : frames) times.push_back(frame.wholeMs);
   return times;
 }

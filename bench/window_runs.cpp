@@ -30,6 +30,7 @@ WindowFigures RunWindow(const fs::path& program, std::vector<std::string> argume
                    {"--started", std::to_string(MonotonicNanoseconds()), "--active",
                     fmt::format("{}", times.activeSeconds), "--minimised", fmt::format("{}", times.minimisedSeconds)});
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
 
