@@ -13,7 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr Uint32 kMinimiseAfterMilliseconds = 100;
+constexpr int kFramesBeforeMinimising = 3;
 constexpr Uint32 kCloseAfterMilliseconds = 600;
 
 struct Seen {
@@ -25,11 +25,8 @@ struct Seen {
 
 void Push(SDL_Event event) { SDL_PushEvent(&event); }
 
-Uint32 Minimise(Uint32 /*interval*/, void* window) {
-  Push({.window = {.type = SDL_WINDOWEVENT,
-                   .windowID = static_cast<Uint32>(reinterpret_cast<uintptr_t>(window)),
-                   .event = SDL_WINDOWEVENT_MINIMIZED}});
-  return 0;
+void Minimise(Uint32 window) {
+  Push({.window = {.type = SDL_WINDOWEVENT, .windowID = window, .event = SDL_WINDOWEVENT_MINIMIZED}});
 }
 
 Uint32 Close(Uint32 /*interval*/, void* /*unused*/) {
@@ -37,7 +34,8 @@ Uint32 Close(Uint32 /*interval*/, void* /*unused*/) {
   return 0;
 }
 
-// Tells what the game saw, and plays the player's part: Escape, then minimising, then closing the window.
+// Tells what the game saw, and plays the player's part: Escape, then minimising after a few frames, however slow they
+// are, then closing the window.
 class Watcher : public Component {
   ILYRA_COMPONENT(Watcher, Component);
 
@@ -46,12 +44,9 @@ class Watcher : public Component {
   static inline Uint32 windowId = 0;
 
  private:
-  void Start() override {
-    Push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
-    SDL_AddTimer(kMinimiseAfterMilliseconds, Minimise, reinterpret_cast<void*>(uintptr_t{windowId}));
-  }
+  void Start() override { Push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}}); }
   void Update() override {
-    ++seen->frames;
+    if (++seen->frames == kFramesBeforeMinimising) Minimise(windowId);
     if (seen->isMinimised) ++seen->framesWhileMinimised;
     if (Input::WasBackPressed()) seen->events.emplace_back("back");
   }
@@ -82,7 +77,7 @@ TEST(MainLoop, EscapeIsTheBackKeyAMinimisedGameRunsNoFrameAndClosingTheWindowQui
   MainLoop(desktop, engine).Run();
 
   EXPECT_THAT(seen.events, ElementsAre("back", "pause", "quit"));
-  EXPECT_GT(seen.frames, 2);
+  EXPECT_GE(seen.frames, kFramesBeforeMinimising);
   EXPECT_EQ(seen.framesWhileMinimised, 0);
 }
 
