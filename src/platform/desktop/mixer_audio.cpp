@@ -108,6 +108,8 @@ MixerAudio::Opening MixerAudio::OpenDevice() {
     opened.isOpen = TryToOpenDevice();
   }
   if (opened.isOpen) Mix_AllocateChannels(kEffectVoices);
+  // This runs on a thread of its own, which SDL did not start and so would not free what it keeps for it.
+  SDL_TLSCleanup();
   return opened;
 }
 
