@@ -27,7 +27,9 @@ class HeadlessTest : public testing::Test {
   static Object& Find(std::string_view name);
   template <class T>
   static T& Find(std::string_view name) {
-    return *Ref<T>(Find(name).GetComponent<T>());
+    T* component = Find(name).GetComponent<T>();
+    if (!component) ThrowNullReference(typeid(T*));
+    return *component;
   }
 
   void RunFrames(int count = 1) { player().RunFrames(count); }

@@ -91,9 +91,7 @@ Routine RankingFlagUI::StartSetup() {
 Routine RankingFlagUI::SetUnit(int page) {
   isSetUnitRunning = true;
   ClearSelectFlag();
-  if (maxPage == 0) {
-    page = 0;
-  } else if (page >= maxPage) {
+  if (maxPage == 0 || page >= maxPage) {
     page = 0;
   } else if (page < 0) {
     page = maxPage - 1;
