@@ -251,7 +251,8 @@ void GiveSample(IlyraUIBase& screen) {
   } else if (auto* tutorial = dynamic_cast<TutorialUI*>(&screen)) {
     // The first step of the tutorial that the home screen starts.
     const TutorialData* row = FindRow<TutorialTable>(static_cast<int>(TUTORIAL_STEP::STEP_HOME_TOP_QUEST_1));
-    if (row || (row = FirstRow<TutorialTable>())) tutorial->Setup(row, false, {});
+    if (!row) row = FirstRow<TutorialTable>();
+    if (row) tutorial->Setup(row, false, {});
   } else if (auto* rank = dynamic_cast<RankingRankRewardUI*>(&screen)) {
     if (const RankRewardData* row = FirstRow<RankRewardTable>()) rank->Setup(1, *row);
   } else if (auto* trial = dynamic_cast<RankingRewardUI*>(&screen)) {
@@ -480,7 +481,7 @@ void WritePages(const Request& request, const std::vector<Cell>& cells) {
 }  // namespace
 }  // namespace ilyra
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   ilyra::Request request;
   auto& contentFolders = request.host.locations.contentFolders;
   CLI::App app("Draws every screen of the game, and the home and battle scenes, on pages of a contact sheet.");
@@ -491,19 +492,17 @@ int main(int argc, char** argv) {
   app.add_option("output", request.output, "The pages' path without the page number and .png")->required();
   CLI11_PARSE(app, argc, argv);
 
-  try {
-    contentFolders.insert(contentFolders.begin(), ilyra::GameContentFolder());
-    if (request.save.empty()) {
-      request.save = request.output.string() + "-sample.sav";
-      ilyra::WriteSampleSave(request);
-    }
-    std::vector<ilyra::Cell> cells;
-    ilyra::ShootGame(request, cells);
-    ilyra::ShootGallery(request, cells);
-    ilyra::ShootPieces(request, cells);
-    ilyra::WritePages(request, cells);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    return 1;
+  contentFolders.insert(contentFolders.begin(), ilyra::GameContentFolder());
+  if (request.save.empty()) {
+    request.save = request.output.string() + "-sample.sav";
+    ilyra::WriteSampleSave(request);
   }
+  std::vector<ilyra::Cell> cells;
+  ilyra::ShootGame(request, cells);
+  ilyra::ShootGallery(request, cells);
+  ilyra::ShootPieces(request, cells);
+  ilyra::WritePages(request, cells);
+} catch (const std::exception& error) {
+  fmt::print(stderr, "{}\n", error.what());
+  return 1;
 }
