@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "game/startup/game.h"
 #include "platform/desktop/main_loop.h"
+#include "platform/desktop/window.h"
 
 namespace ilyra {
 namespace {
@@ -50,6 +51,10 @@ int main(int argc, char** argv) {
     return 0;
   } catch (const CLI::ParseError& error) {
     return app.exit(error) == 0 ? 0 : ilyra::kBadUsage;
+  } catch (const ilyra::StartupError& error) {
+    std::fprintf(stderr, "ilyra: %s\n", error.what());
+    ilyra::ShowStartupFailure(error.what());
+    return ilyra::kCannotRun;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "ilyra: %s\n", error.what());
     return ilyra::kCannotRun;

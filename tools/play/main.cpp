@@ -63,6 +63,7 @@ ExitStatus Main(int argc, char** argv) {
   try {
     app.parse(argc, argv);
     contentFolders.insert(contentFolders.begin(), GameContentFolder());
+    options.seed = seed;
     return Play(ReadScript(scriptFile), options, seed);
   } catch (const CLI::ParseError& error) {
     return app.exit(error) == 0 ? kPlayed : kBadUsage;

@@ -17,7 +17,9 @@ std::string EmailOf(const Json& body) {
 
 }  // namespace
 
-Accounts::Accounts(Database& database, bool trustsIdTokens) : database(database), trustsIdTokens(trustsIdTokens) {
+Accounts::Accounts(Database& database, bool trustsIdTokens, std::optional<uint64_t> userIdSeed)
+    : database(database), trustsIdTokens(trustsIdTokens) {
+  if (userIdSeed) userIds.emplace(*userIdSeed);
   database.Run(
       "CREATE TABLE IF NOT EXISTS users (id TEXT PRIMARY KEY, email TEXT NOT NULL,"
       " displayName TEXT NOT NULL DEFAULT '', passwordHash TEXT NOT NULL DEFAULT '')");
@@ -82,6 +84,12 @@ std::string Accounts::IdentifyByIdToken(const std::string& idToken) {
     Require(trustsIdTokens && !TextMember(claims, "sub").empty(), Status::Unauthorized, "bad id token");
     subject = TextMember(claims, "iss") + " " + TextMember(claims, "sub");
   }
+  return UserOfGoogleSubject(subject);
+}
+
+std::string Accounts::LocalUser() { return UserOfGoogleSubject("local"); }
+
+std::string Accounts::UserOfGoogleSubject(const std::string& subject) {
   const auto known =
       database.Find("SELECT userId FROM identities WHERE provider = 'google' AND subject = ?", {subject});
   std::string userId = known ? *known : CreateUser("");
@@ -107,9 +115,17 @@ std::string Accounts::CreateWithPassword(const std::string& email, const std::st
 }
 
 std::string Accounts::CreateUser(std::string_view email) {
-  std::string userId = RandomToken(kUserIdBytes);
+  std::string userId = NewUserId();
+  while (database.Find("SELECT 1 FROM users WHERE id = ?", {userId})) userId = NewUserId();
   database.Run("INSERT INTO users (id, email) VALUES (?, ?)", {userId, email});
   return userId;
+}
+
+std::string Accounts::NewUserId() {
+  if (!userIds) return RandomToken(kUserIdBytes);
+  std::string bytes(kUserIdBytes, '\0');
+  for (char& byte : bytes) byte = static_cast<char>((*userIds)() & 0xFF);
+  return EncodeBase64Url(bytes);
 }
 
 void Accounts::Link(std::string_view userId, std::string_view provider, std::string_view subject) {

@@ -1,6 +1,13 @@
 #include "tools/services/database.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <stdexcept>
+#include <system_error>
+
+#include "platform/common/file_operations.h"
 
 namespace ilyra::stand_in {
 namespace {
@@ -28,7 +35,19 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) {
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  if (file.has_parent_path()) {
+    if (const std::error_code error = CreatePrivateFolder(file.parent_path())) throw std::system_error(error);
+  }
+  // Made for its owner alone before SQLite opens it; SQLite gives its journal the same permissions. A file that another
+  // user has put there, as in a folder that all may write to, would let them read everything.
+  const int created = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (created >= 0) {
+    struct stat facts {};
+    const bool isOthers = fstat(created, &facts) == 0 && facts.st_uid != geteuid();
+    close(created);
+    if (isOthers) throw std::runtime_error(file.string() + " belongs to another user");
+  }
+  MakePrivate(file);
   sqlite3* opened = nullptr;
   const int result = sqlite3_open(file.c_str(), &opened);
   connection.reset(opened);

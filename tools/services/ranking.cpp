@@ -31,6 +31,14 @@ Ranking::Ranking(Database& database, std::function<int64_t()> unixSeconds)
       "CREATE TABLE IF NOT EXISTS entries (day INTEGER, userId TEXT, name TEXT NOT NULL, score INTEGER NOT NULL,"
       " scoredAt INTEGER NOT NULL, json TEXT NOT NULL, PRIMARY KEY (day, userId))");
   database.Run("CREATE TABLE IF NOT EXISTS bans (player TEXT PRIMARY KEY, reason TEXT NOT NULL)");
+  database.Run("CREATE TABLE IF NOT EXISTS rankers (userId TEXT PRIMARY KEY, sender TEXT NOT NULL)");
+}
+
+void Ranking::Claim(const std::string& userId, const std::string& sender) {
+  Require(!userId.empty(), Status::BadRequest, "bad userId");
+  database.Run("INSERT OR IGNORE INTO rankers VALUES (?, ?)", {userId, sender});
+  const auto owner = database.Find("SELECT sender FROM rankers WHERE userId = ?", {userId});
+  Require(owner == sender, Status::Forbidden, "not your ranking id");
 }
 
 Json Ranking::CheckDateChange(const std::string& userId) {
@@ -48,15 +56,14 @@ void Ranking::Update(const Json& entry, int dayOffset) {
 }
 
 Json Ranking::List(const std::string& userId, bool isAscending, int dayOffset) {
-  const auto ban = database.Find(
-      "SELECT reason FROM bans WHERE player = ?1 OR player IN (SELECT name FROM entries WHERE userId = ?1)", {userId});
+  const auto ban = database.Find("SELECT reason FROM bans WHERE player = ?", {userId});
   if (ban) return {{"block", *ban}};
   Require(dayOffset == 0 || HasEntry(userId, dayOffset), Status::NotFound, "no entry on that day");
 
   Json::array_t list;
   for (const Database::Row& row :
        database.Run("SELECT json FROM entries WHERE day = ? AND userId NOT IN (SELECT player FROM bans)"
-                    " AND name NOT IN (SELECT player FROM bans) ORDER BY score DESC, scoredAt, rowid",
+                    " ORDER BY score DESC, scoredAt, rowid",
                     {Day(dayOffset)})) {
     list.push_back(Json::parse(row[0]));
   }

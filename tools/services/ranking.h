@@ -10,11 +10,13 @@ class Ranking {
  public:
   Ranking(Database& database, std::function<int64_t()> unixSeconds);
 
+  // Refuses a ranking id that another user has claimed, and gives an unclaimed one to the sender.
+  void Claim(const std::string& userId, const std::string& sender);
   Json CheckDateChange(const std::string& userId);
   void Update(const Json& entry, int dayOffset = 0);
   // Refuses an earlier day on which the caller has no entry, so that the game goes on to the day before.
   Json List(const std::string& userId, bool isAscending, int dayOffset);
-  // Bars the player who has that ranking id or that name.
+  // Bars the player who has that ranking id.
   void Ban(const std::string& player, const std::string& reason);
 
  private:

@@ -52,7 +52,7 @@ class StandIn::Server {
   explicit Server(const Options& options)
       : root(options.isPrivate ? "/" + RandomToken() + "/" : "/"), database(options.file) {
     database.Transact([&] {
-      accounts.emplace(database, options.isPrivate);
+      accounts.emplace(database, options.isPrivate, options.userIdSeed);
       records.emplace(database);
       ranking.emplace(database, options.unixSeconds);
     });
@@ -81,6 +81,10 @@ class StandIn::Server {
         ranking->Update(entry, rival.value("dayOffset", 0));
       }
       for (const auto& [player, reason] : Member(seed, "bans").items()) ranking->Ban(player, reason);
+      if (const Json& record = Member(seed, "localRecord"); !record.is_null()) {
+        const std::string user = accounts->LocalUser();
+        records->Write(user, "users/" + user, DumpJson(record));
+      }
     });
     faults.Replace(Member(seed, "faults"));
   }
@@ -124,21 +128,33 @@ class StandIn::Server {
     return "{}";
   }
 
+  // The sender of a ranking request is the user of its token, and a ranking id is theirs who first used it.
+  void RequireRanker(const Request& request, const std::string& rankingId) {
+    ranking->Claim(rankingId, accounts->UserOf(TokenOf(request)));
+  }
+
   std::string OnCheckDateChange(const Request& request) {
-    return DumpJson(ranking->CheckDateChange(RankingIdOf(request)));
+    const std::string rankingId = RankingIdOf(request);
+    RequireRanker(request, rankingId);
+    return DumpJson(ranking->CheckDateChange(rankingId));
   }
 
   std::string OnUpdateUserInfo(const Request& request) {
-    ranking->Update(RequireObject(request.body));
+    const std::string sender = accounts->UserOf(TokenOf(request));
+    const Json entry = RequireObject(request.body);
+    ranking->Claim(RequireText(entry, "userId"), sender);
+    ranking->Update(entry);
     return "{}";
   }
 
   std::string OnGetRanking(const Request& request) {
+    const std::string rankingId = RankingIdOf(request);
+    RequireRanker(request, rankingId);
     const std::string order = request.get_param_value("order");
     const std::optional<int> dayOffset = ParseNumber<int>(request.get_param_value("dayOffset"));
     Require(order == "asc" || order == "desc", Status::BadRequest, "bad order");
     Require(dayOffset >= 0, Status::BadRequest, "bad dayOffset");
-    return DumpJson(ranking->List(RankingIdOf(request), order == "asc", *dayOffset));
+    return DumpJson(ranking->List(rankingId, order == "asc", *dayOffset));
   }
 
   const std::string root;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,8 @@ struct Options {
   // A private stand-in serves below an unguessable path, and so only the program that started it. It therefore takes
   // that program's word for the id tokens of other providers, whose signatures it can't check. Any other refuses them.
   bool isPrivate = false;
+  // For a run that has to repeat exactly: the ids of new users come from this seed, and can be guessed.
+  std::optional<uint64_t> userIdSeed;
 };
 
 class StandIn {

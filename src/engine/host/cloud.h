@@ -63,6 +63,13 @@ class CloudAuth {
   virtual void ReloadUser(OnOutcome<> done) = 0;
   virtual void FetchToken(OnOutcome<std::string> done) = 0;
   virtual void DeleteUser(OnOutcome<> done) = 0;
+
+  // The token of a guest user that belongs to this installation and not to the player's account, for a service that
+  // needs to know who sends a request whether or not anybody is signed in. It is kept with the settings, and the
+  // first request makes the user.
+  virtual void FetchGuestToken(OnOutcome<std::string> done) = 0;
+  // After a service has refused it: the next fetch makes a new guest, unless the token has been replaced meanwhile.
+  virtual void ForgetGuestToken(const std::string& token) = 0;
 };
 
 // The names that lead from the root to a node. A name may hold any character.

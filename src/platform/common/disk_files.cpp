@@ -55,7 +55,11 @@ std::optional<std::string> DiskFiles::SetAside(std::string_view name) {
   }
   // A second name costs no room for the bytes and needs none of them read; a file system without such names gets a
   // copy. The file itself always stays where it is, for a start that comes before the next save.
-  if (operations.Link(folder / name, folder / copy) == 0) return copy;
+  // A file that an earlier version wrote for everyone to read is the player's alone from now on, as is its copy.
+  if (operations.Link(folder / name, folder / copy) == 0) {
+    MakePrivate(folder / copy);
+    return copy;
+  }
   if (bytes && !ReplaceFile(folder / copy, *bytes, operations)) return copy;
   Log::Error("Can't keep a copy of {}", name);
   return std::nullopt;

@@ -1,7 +1,11 @@
 #include "platform/common/file_analytics.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
+
+#include "platform/common/file_operations.h"
 
 namespace ilyra {
 namespace fs = std::filesystem;
@@ -17,11 +21,16 @@ void Append(const fs::path& file, Ticks now, Json entry) {
   std::error_code error;
   const uintmax_t size = fs::file_size(file, error);
   if (error) {
-    fs::create_directories(file.parent_path(), error);
+    error = CreatePrivateFolder(file.parent_path());
   } else if (size + line.size() > FileAnalytics::kMaxFileBytes) {
     fs::rename(file, file.string() + ".old", error);
   }
-  if (!error) std::ofstream(file, std::ios::app) << line;
+  if (error) return;
+  // The player's alone, like the rest of the data folder.
+  const int descriptor = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  if (descriptor < 0) return;
+  [[maybe_unused]] const ssize_t written = write(descriptor, line.data(), line.size());
+  close(descriptor);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/common/file_operations.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,7 +12,9 @@ namespace ilyra {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr mode_t kNewFileMode = 0666;
+// What the game writes is the player's alone: the save, the settings, e-mail addresses and tokens.
+constexpr mode_t kNewFileMode = 0600;
+constexpr mode_t kNewFolderMode = 0700;
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
@@ -27,8 +30,10 @@ std::error_code WriteAndSync(int descriptor, std::string_view bytes, FileOperati
   return operations.Sync(descriptor) == 0 ? std::error_code() : LastError();
 }
 
+// Made afresh: what a write cut short left at the path may be open to others or lead elsewhere.
 std::error_code WriteNewFile(const fs::path& path, std::string_view bytes, FileOperations& operations) {
-  const int descriptor = operations.Open(path, O_WRONLY | O_CREAT | O_TRUNC);
+  unlink(path.c_str());
+  const int descriptor = operations.Open(path, O_WRONLY | O_CREAT | O_EXCL);
   if (descriptor < 0) return LastError();
   const std::error_code error = WriteAndSync(descriptor, bytes, operations);
   if (operations.Close(descriptor) != 0 && !error) return LastError();
@@ -63,8 +68,7 @@ FileOperations& FileOperations::Real() {
 
 std::error_code ReplaceFile(const fs::path& path, std::string_view bytes, FileOperations& operations) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  std::error_code error;
-  fs::create_directories(folder, error);
+  std::error_code error = CreatePrivateFolder(folder);
   if (error) return error;
 
   const fs::path temporary = path.string() + ".tmp";
@@ -76,6 +80,21 @@ std::error_code ReplaceFile(const fs::path& path, std::string_view bytes, FileOp
   }
   SyncFolder(folder, operations);
   return {};
+}
+
+std::error_code CreatePrivateFolder(const fs::path& folder) {
+  std::error_code error;
+  if (fs::is_directory(folder, error)) return {};
+  if (folder.has_parent_path()) fs::create_directories(folder.parent_path(), error);
+  if (error) return error;
+  if (mkdir(folder.c_str(), kNewFolderMode) != 0 && errno != EEXIST) return LastError();
+  return {};
+}
+
+std::error_code MakePrivate(const fs::path& path) {
+  std::error_code error;
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, error);
+  return error;
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {

@@ -30,6 +30,11 @@ class FileOperations {
 [[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
                                           FileOperations& operations = FileOperations::Real());
 
+// Makes the folder, if it is missing, readable by its owner alone; the folders above it are made as usual.
+[[nodiscard]] std::error_code CreatePrivateFolder(const std::filesystem::path& folder);
+// Leaves the file readable and writable by its owner alone.
+std::error_code MakePrivate(const std::filesystem::path& path);
+
 // Nothing when it is missing, no regular file, or can't be read to its end.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 

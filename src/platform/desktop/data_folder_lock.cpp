@@ -5,13 +5,13 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "platform/common/file_operations.h"
 #include "platform/common/locations.h"
 
 namespace ilyra {
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
+  std::error_code error = CreatePrivateFolder(folder);
   if (!error) {
     descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) error.assign(errno, std::generic_category());

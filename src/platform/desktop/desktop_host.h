@@ -43,7 +43,7 @@ struct DesktopHost {
   std::jthread rigSurvey;
 
   MixerAudio audio;
-  MovieScreen movie{window.renderer()};
+  MovieScreen movie{window.renderer(), audio};
   DBusNotifications notifications;
   DesktopDevice device{window, common.config};
 

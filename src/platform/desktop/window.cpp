@@ -1,5 +1,7 @@
 #include "platform/desktop/window.h"
 
+#include <cstdlib>
+
 #include "platform/desktop/application.h"
 #include "platform/graphics/letterbox.h"
 #include "platform/graphics/svg_pictures.h"
@@ -42,6 +44,12 @@ void DivideByOpacity(Bitmap& bitmap) {
 }
 
 }  // namespace
+
+void ShowStartupFailure(const std::string& text) {
+  const auto isSet = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+  if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kApplicationName, text.c_str(), nullptr);
+}
 
 Window::Window() : window(OpenWindow()), sdl(CreateOpenGlRenderer(window.get(), true)) { SetTextInput(std::nullopt); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/host/asset_source.h"
 #include "platform/graphics/sdl.h"
@@ -27,5 +28,9 @@ class Window {
   SdlWindow window;
   SdlRenderer sdl;
 };
+
+// For a player who started the game from the desktop, where no terminal shows why it did not start: the text in a
+// message box, which returns once it is dismissed. Without a display it does nothing.
+void ShowStartupFailure(const std::string& text);
 
 }  // namespace ilyra

@@ -7,6 +7,7 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
       dataFolder(temporaryData ? temporaryData->path() : options.locations.dataFolder),
       clock(TicksFromUnixSeconds(options.unixSeconds)),
       common({options.locations.contentFolders, dataFolder, options.locations.configFile}, clock, unsynced),
+      online(common.config, dataFolder, clock, keyring, options.seed),
       device(recorder, common.config, options.locale),
       facilities{.queue = common.queue,
                  .clock = clock,

@@ -19,6 +19,8 @@ struct HeadlessOptions {
   // Noon on a Wednesday, well away from the turn of a day or a week.
   int64_t unixSeconds = 1'799'236'800;
   std::string locale = "en_US";
+  // Of the users that the local services make.
+  uint64_t seed = 1;
 };
 
 // A host with no window, sound or real time, on which a run repeats exactly. Files, web requests, the measures of
@@ -48,7 +50,7 @@ class HeadlessHost {
   SteppedClock clock;
   CommonFacilities common;
   MemoryKeyring keyring;
-  OnlineFacilities online{common.config, dataFolder, clock, keyring};
+  OnlineFacilities online;
 
   ImageStore images;
   SvgPictures pictures{images};

@@ -41,7 +41,8 @@ stand_in::StandIn& ConfiguredDirectory::standIn() {
     auto started = std::make_unique<stand_in::StandIn>(
         stand_in::Options{.file = config.Get("standInFile", (dataFolder / "services.db").native()),
                           .unixSeconds = [this] { return unixSeconds.load(); },
-                          .isPrivate = true});
+                          .isPrivate = true,
+                          .userIdSeed = userIdSeed});
     started->Seed(config.Get("standInSeed", "{}"));
     running = std::move(started);
   }

@@ -15,6 +15,8 @@ using Kind = AdReport::Kind;
 constexpr std::string_view kClipPath = "Ads/local_clip";
 // As long as the clip's animation.
 constexpr double kClipSeconds = 5;
+// How late a slow service's video comes.
+constexpr float kSlowLoadSeconds = 3;
 
 }  // namespace
 
@@ -29,7 +31,7 @@ AdId LocalAds::Load(std::string_view /*unitId*/) {
   if (behavior == "fail") {
     Report({ad, Kind::FailedToLoad, "No fill"});
   } else if (behavior != "stall") {
-    StartRoutine(Offer(ad));
+    StartRoutine(Offer(ad, behavior == "slow"));
   }
   return ad;
 }
@@ -39,7 +41,8 @@ void LocalAds::Report(const AdReport& report) {
   if (listener) listener(report);
 }
 
-Routine LocalAds::Offer(AdId ad) {
+Routine LocalAds::Offer(AdId ad, bool isSlow) {
+  if (isSlow) co_await RealSeconds(kSlowLoadSeconds);
   Pending<Asset> loading;
   Assets::current().Load(kClipPath, loading.Setter());
   const PrefabRef prefab = (co_await loading).prefab();

@@ -11,7 +11,7 @@ namespace ilyra {
 
 // An ad service whose one video is the game's own clip, shown over everything else. Watching it to the end earns the
 // reward; the close button and the back key end it early. To try the game against a service in trouble, set the
-// configuration's "adBehavior" to "fail" or "stall".
+// configuration's "adBehavior" to "fail", "stall" or "slow" (the video comes 3 s late).
 class LocalAds : public RewardedAds, public Tracked {
  public:
   explicit LocalAds(const Configuration& config) : config(config) {}
@@ -27,7 +27,7 @@ class LocalAds : public RewardedAds, public Tracked {
   AdId latestAd() const { return adCount; }
 
  private:
-  Routine Offer(AdId ad);
+  Routine Offer(AdId ad, bool isSlow);
   // Tells whether it was watched to the end.
   Task<bool> Play(PrefabRef prefab);
 

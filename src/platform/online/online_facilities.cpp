@@ -3,7 +3,7 @@
 namespace ilyra {
 
 OnlineFacilities::OnlineFacilities(const Configuration& config, const std::filesystem::path& dataFolder,
-                                   const Clock& clock, Keyring& keyring)
-    : directory(config, dataFolder, clock), signIn(config, keyring), ads(config) {}
+                                   const Clock& clock, Keyring& keyring, std::optional<uint64_t> userIdSeed)
+    : directory(config, dataFolder, clock, userIdSeed), signIn(config, keyring), ads(config) {}
 
 }  // namespace ilyra

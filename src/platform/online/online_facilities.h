@@ -11,8 +11,9 @@ namespace ilyra {
 // The clients of the outside services, which are the same with and without a window. None of them opens a file or a
 // socket before it is first used, and they work only while an engine runs. See docs/services.md.
 struct OnlineFacilities {
+  // See `ConfiguredDirectory` for the seed.
   OnlineFacilities(const Configuration& config, const std::filesystem::path& dataFolder, const Clock& clock,
-                   Keyring& keyring);
+                   Keyring& keyring, std::optional<uint64_t> userIdSeed = std::nullopt);
 
   ConfiguredDirectory directory;
   AccountSignIn signIn;

@@ -12,6 +12,7 @@ constexpr const char* kNoUser = "Nobody is signed in";
 constexpr const char* kDeleteUser = "deleteUser";
 // Longer than the game waits for a sign-in, which takes effect however late it succeeds.
 constexpr float kSignInTimeoutSeconds = 60;
+constexpr std::string_view kGuestTokenKey = "ilyra_guest_token";
 
 Task<Outcome<Json>> Call(std::string operation, std::string body, std::string token = {}) {
   const std::string url = host().directory.AddressOf(OutsideService::CloudAuth) + operation;
@@ -46,6 +47,18 @@ Task<Outcome<std::vector<std::string>>> AskForProviders(std::string email) {
 Task<Outcome<>> AskForReset(std::string email) {
   const Outcome<Json> answer = co_await Call("resetPassword", DumpJson({{"email", email}}));
   co_return answer.IsSuccess() ? Outcome<>::Success() : FailureOf<std::monostate>(answer);
+}
+
+Task<Outcome<std::string>> GuestToken() {
+  using Result = Outcome<std::string>;
+  if (std::string kept = host().settings.GetString(kGuestTokenKey); !kept.empty()) co_return Result::Success(kept);
+  const Outcome<Json> answer = co_await Call("signIn", DumpJson({{"provider", "anonymous"}}));
+  if (!answer.IsSuccess()) co_return FailureOf<std::string>(answer);
+  std::string token = TextMember(answer.value, "token");
+  if (token.empty()) co_return Result::Failure("The answer has no token");
+  host().settings.SetString(kGuestTokenKey, token);
+  host().settings.Save();
+  co_return Result::Success(std::move(token));
 }
 
 }  // namespace
@@ -94,6 +107,20 @@ void RestCloudAuth::FetchToken(OnOutcome<std::string> done) {
 
 void RestCloudAuth::DeleteUser(OnOutcome<> done) {
   StartRoutine(Answer(ChangeUser(kDeleteUser, "{}"), std::move(done)));
+}
+
+void RestCloudAuth::FetchGuestToken(OnOutcome<std::string> done) {
+  guestFetches.push_back(std::move(done));
+  if (guestFetches.size() == 1) StartRoutine(AnswerGuestFetches());
+}
+
+void RestCloudAuth::ForgetGuestToken(const std::string& token) {
+  if (!token.empty() && host().settings.GetString(kGuestTokenKey) == token) host().settings.DeleteKey(kGuestTokenKey);
+}
+
+Routine RestCloudAuth::AnswerGuestFetches() {
+  const Outcome<std::string> token = co_await GuestToken();
+  for (const OnOutcome<std::string>& done : std::exchange(guestFetches, {})) done(token);
 }
 
 Task<Outcome<CloudUser>> RestCloudAuth::OpenSession(std::string operation, Credential credential) {

@@ -27,6 +27,8 @@ class RestCloudAuth : public CloudAuth, public Tracked {
   void ReloadUser(OnOutcome<> done) override;
   void FetchToken(OnOutcome<std::string> done) override;
   void DeleteUser(OnOutcome<> done) override;
+  void FetchGuestToken(OnOutcome<std::string> done) override;
+  void ForgetGuestToken(const std::string& token) override;
 
   // Empty while nobody is signed in.
   const std::string& token() const { return userToken; }
@@ -36,11 +38,14 @@ class RestCloudAuth : public CloudAuth, public Tracked {
   // Takes over what the answer says of the user, unless another has signed in meanwhile.
   Task<Outcome<>> ChangeUser(std::string operation, std::string body);
   void SetSession(std::optional<CloudUser> newUser, std::string newToken);
+  // Answers every fetch that came while it ran, so that there is one guest however many ask at once.
+  Routine AnswerGuestFetches();
 
   std::optional<CloudUser> user;
   std::string userToken;
   std::vector<Callback<>> hooks;
   LatestRequest<CloudUser> signIns;
+  std::vector<OnOutcome<std::string>> guestFetches;
 };
 
 }  // namespace ilyra

@@ -16,6 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 // A ranking service on loopback that keeps each request as it came over the wire, and answers every one with a status
 // and a body that the test sets.
@@ -134,6 +135,13 @@ TEST_F(RankingWire, TheThreeCallsAreSentAsTheServiceExpectsThem) {
   std::ranges::sort(lines);
   EXPECT_THAT(lines, ElementsAre("GET /fn/prodGetRanking?userId=dev42&order=asc&dayOffset=2 HTTP/1.1",
                                  "GET /fn/prodGetRanking?userId=dev42&order=desc&dayOffset=2 HTTP/1.1"));
+
+  // Each call names its sender by the installation's one guest token, which a service that needs none ignores.
+  const std::string token = host().settings.GetString("ilyra_guest_token");
+  ASSERT_FALSE(token.empty());
+  for (const std::string& request : requests) {
+    EXPECT_THAT(request, HasSubstr("\r\nAuthorization: Bearer " + token + "\r\n"));
+  }
 }
 
 TEST_F(RankingWire, AnErrorStatusFailsWhateverItsBodyAndANullCallbackStillSends) {
@@ -149,6 +157,23 @@ TEST_F(RankingWire, AnErrorStatusFailsWhateverItsBodyAndANullCallbackStillSends)
 
   manager().UpdateUserInfo({.userId = "me"}, nullptr);
   ASSERT_TRUE(RunUntil([&] { return service.Requests().size() == 2; }, 5));
+}
+
+class RankingWhileSignInHangs : public RecordingServiceFirst, public OnlineTest {
+ protected:
+  RankingWhileSignInHangs()
+      : OnlineTest(R"({"faults": [{"path": "auth/signIn", "kind": "stall"}]})", {{"rankingUrl", service.Address()}}) {}
+};
+
+// The guest token is waited for a few seconds at most: a service that needs none answers all the same.
+TEST_F(RankingWhileSignInHangs, AServiceThatNeedsNoTokenIsAskedWithoutOne) {
+  service.Answer(200, R"({"isChange":true,"timestamp":"1700000000"})");
+  std::optional<bool> ok;
+  IlyraLoginManager::instance().CheckDateChange("me", {this, [&](bool isSuccess, const auto&) { ok = isSuccess; }});
+  ASSERT_TRUE(RunUntil([&] { return ok.has_value(); }, 10));
+  EXPECT_TRUE(*ok);
+  ASSERT_EQ(service.Requests().size(), 1);
+  EXPECT_THAT(service.Requests()[0], Not(HasSubstr("Authorization")));
 }
 
 }  // namespace

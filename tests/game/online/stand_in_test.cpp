@@ -2,7 +2,10 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
 #include <atomic>
+#include <fstream>
 
 #include "platform/common/temporary_folder.h"
 #include "tools/services/stand_in.h"
@@ -14,6 +17,7 @@ using Json = nlohmann::json;
 
 constexpr int64_t kNoon = 1'799'236'800;  // 2027-01-06 12:00 UTC
 constexpr int64_t kHour = 3600;
+constexpr uid_t kSomeoneElse = 65534;
 
 // The stand-in as the game meets it, over loopback, with a clock that the test moves.
 class StandInServices : public testing::Test {
@@ -62,38 +66,72 @@ class StandInServices : public testing::Test {
 };
 
 TEST_F(StandInServices, TheRankingDayTurnsAt21UtcAndAnEarlierDayWithoutTheCallerIsNotFound) {
-  const auto isChange = [this](const std::string& id) {
-    return Json::parse(Get(kRankingPath, "prodCheckDateChange?userId=" + id)->body)["isChange"].get<bool>();
+  const std::string me = NewUser("me@example.org").second;
+  const std::string rival = NewUser("rival@example.org").second;
+  const auto isChange = [&](const std::string& id) {
+    return Json::parse(Get(kRankingPath, "prodCheckDateChange?userId=" + id, me)->body)["isChange"].get<bool>();
   };
   EXPECT_TRUE(isChange("me"));
-  ASSERT_EQ(Send("POST", kRankingPath, "prodUpdateUserInfo", Entry("me", 300).dump())->status, 200);
-  ASSERT_EQ(Send("POST", kRankingPath, "prodUpdateUserInfo", Entry("rival", 900).dump())->status, 200);
+  ASSERT_EQ(Send("POST", kRankingPath, "prodUpdateUserInfo", Entry("me", 300).dump(), me)->status, 200);
+  ASSERT_EQ(Send("POST", kRankingPath, "prodUpdateUserInfo", Entry("rival", 900).dump(), rival)->status, 200);
   EXPECT_FALSE(isChange("me"));
-  const Json today = Json::parse(Get(kRankingPath, "prodGetRanking?userId=me&order=desc&dayOffset=0")->body);
+  const Json today = Json::parse(Get(kRankingPath, "prodGetRanking?userId=me&order=desc&dayOffset=0", me)->body);
   EXPECT_EQ(today["list"][0]["userId"], "rival");
   EXPECT_EQ(today["list"][1]["userId"], "me");
   EXPECT_FALSE(today["list"][1].contains("violet"));
-  EXPECT_EQ(Get(kRankingPath, "prodGetRanking?userId=me&order=desc&dayOffset=1")->status, 404);
+  EXPECT_EQ(Get(kRankingPath, "prodGetRanking?userId=me&order=desc&dayOffset=1", me)->status, 404);
 
   now = kNoon + 8 * kHour + 59 * 60;
   EXPECT_FALSE(isChange("me"));
   now = kNoon + 9 * kHour;
   EXPECT_TRUE(isChange("me"));
-  const Json yesterday = Json::parse(Get(kRankingPath, "prodGetRanking?userId=me&order=asc&dayOffset=1")->body);
+  const Json yesterday = Json::parse(Get(kRankingPath, "prodGetRanking?userId=me&order=asc&dayOffset=1", me)->body);
   EXPECT_EQ(yesterday["list"][0]["userId"], "me");
 }
 
+// A ranking id is its first sender's. Nobody else can rename that entry, zero its score, keep its day from turning or
+// have it barred under a banned name.
+TEST_F(StandInServices, ARankingRequestIsRefusedWithoutTheTokenOfTheIdsSender) {
+  standIn.Seed(R"({"bans":{"Cheat":"too quick"}})");
+  const std::string victim = NewUser("victim@example.org").second;
+  const std::string other = NewUser("other@example.org").second;
+  ASSERT_EQ(Send("POST", kRankingPath, "prodUpdateUserInfo", Entry("victim", 500).dump(), victim)->status, 200);
+  // The other's id, written after the victim's: what either sees stays as it was.
+  Json renamed = Entry("victim", 0);
+  renamed["name"] = "Cheat";
+  const struct {
+    const char* what;
+    std::string token;
+    int status;
+  } senders[] = {{"no token", "", 401}, {"a bad token", "not a token", 401}, {"another user's", other, 403}};
+  for (const auto& sender : senders) {
+    SCOPED_TRACE(sender.what);
+    EXPECT_EQ(Send("POST", kRankingPath, "prodUpdateUserInfo", renamed.dump(), sender.token)->status, sender.status);
+    EXPECT_EQ(Get(kRankingPath, "prodCheckDateChange?userId=victim", sender.token)->status, sender.status);
+    EXPECT_EQ(Get(kRankingPath, "prodGetRanking?userId=victim&order=desc&dayOffset=0", sender.token)->status,
+              sender.status);
+  }
+  const Json list = Json::parse(Get(kRankingPath, "prodGetRanking?userId=victim&order=desc&dayOffset=0", victim)->body);
+  ASSERT_EQ(list["list"].size(), 1);
+  EXPECT_EQ(list["list"][0]["name"], "victim");
+  EXPECT_EQ(list["list"][0]["score"], 500);
+  // The other user may still rank under an id of their own.
+  EXPECT_EQ(Send("POST", kRankingPath, "prodUpdateUserInfo", Entry("other", 1).dump(), other)->status, 200);
+}
+
 TEST_F(StandInServices, ABadRequestIsRefusedAndChangesNothing) {
+  const std::string me = NewUser("me@example.org").second;
   const std::string big(2 << 20, ' ');
   const struct {
     std::string body;
     int status;
   } cases[] = {{"{", 400}, {"[]", 400}, {R"({"userId":"me","score":"lots"})", 400}, {big, 413}};
   for (const auto& c : cases) {
-    EXPECT_EQ(Send("POST", kRankingPath, "prodUpdateUserInfo", c.body)->status, c.status) << c.body.substr(0, 40);
+    EXPECT_EQ(Send("POST", kRankingPath, "prodUpdateUserInfo", c.body, me)->status, c.status) << c.body.substr(0, 40);
   }
-  EXPECT_EQ(Get(kRankingPath, "prodGetRanking?userId=me&order=sideways&dayOffset=0")->status, 400);
-  EXPECT_TRUE(Json::parse(Get(kRankingPath, "prodGetRanking?userId=me&order=desc&dayOffset=0")->body)["list"].empty());
+  EXPECT_EQ(Get(kRankingPath, "prodGetRanking?userId=me&order=sideways&dayOffset=0", me)->status, 400);
+  EXPECT_TRUE(
+      Json::parse(Get(kRankingPath, "prodGetRanking?userId=me&order=desc&dayOffset=0", me)->body)["list"].empty());
 }
 
 TEST_F(StandInServices, EachUserReachesOnlyTheirOwnRecordWithItsNumbersExact) {
@@ -111,10 +149,23 @@ TEST_F(StandInServices, EachUserReachesOnlyTheirOwnRecordWithItsNumbersExact) {
   EXPECT_THAT(Get(kDatabasePath, "users/" + alice, aliceToken)->body, testing::HasSubstr("638720000000000002"));
 }
 
+// A ban is of a ranking id, whatever name the entry has.
 TEST_F(StandInServices, ABannedPlayerGetsTheReasonInsteadOfAList) {
   standIn.Seed(R"({"bans":{"me":"too quick"}})");
-  const Json answer = Json::parse(Get(kRankingPath, "prodGetRanking?userId=me&order=desc&dayOffset=0")->body);
+  const std::string me = NewUser("me@example.org").second;
+  const Json answer = Json::parse(Get(kRankingPath, "prodGetRanking?userId=me&order=desc&dayOffset=0", me)->body);
   EXPECT_EQ(answer, Json({{"block", "too quick"}}));
+}
+
+TEST_F(StandInServices, ItsFileIsItsUsersAlone) {
+  EXPECT_EQ(std::filesystem::status(folder.path() / "services.db").permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+  // One that another user has put in its place, as in a folder that all may write to, is not used.
+  const std::filesystem::path planted = folder.path() / "planted.db";
+  std::ofstream(planted).flush();
+  if (chown(planted.c_str(), kSomeoneElse, kSomeoneElse) != 0) GTEST_SKIP() << "only the superuser can hand a file on";
+  EXPECT_THROW(StandIn({.file = planted, .unixSeconds = [] { return kNoon; }}), std::exception);
 }
 
 }  // namespace

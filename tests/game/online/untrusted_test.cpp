@@ -58,13 +58,10 @@ class UntrustedServices : public UntrustedServiceFirst, public OnlineTest {
 TEST_F(UntrustedServices, TheRankingIsNotBelievedAndTheGameGoesOn) {
   log.Allow("DayChangeCheck fail.");
   log.Allow("isNetworkError=True");
-  player().RankId = "Ilyra";
-  player().RankFlag = "2";
+  JoinRanking();
   IlyraPlayerData::GetRankingUniqueID();
   const std::string before = *IlyraPlayerData::SaveToStorage(false);
-  host().settings.SetInt(RankingTopUI::KEY_READ_FIRST_RULE, 1);
-  auto& ranking = OpenScreen<RankingTopUI>(RankingTopUI::PATH_ASSET);
-  ranking.Setup(RankingTopUI::RankingCheckState::DayChangeCheck);
+  OpenRanking();
   Play("until text \"The ranking is out of reach\" 120\nwait 0.5\ntap \"btn_yes\"\nwait 0.5");
   EXPECT_FALSE(UIManager::instance().FindOpen<RankingTopUI>());
   EXPECT_EQ(*IlyraPlayerData::SaveToStorage(false), before);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cerrno>
+#include <fstream>
 
 #include "platform/common/common_facilities.h"
 #include "platform/common/temporary_folder.h"
@@ -100,6 +101,45 @@ TEST_F(Storage, CopiesSetAsideNeverReplaceEachOtherAndAreDeletedTogether) {
   Write("game.sav", "third");
   files.DeleteSetAside("game.sav");
   EXPECT_THAT(FileNames(), ElementsAre("game.sav"));
+}
+
+// Other users of the machine can't read the save, the settings, the kept copies or the analytics, even where an earlier
+// version left them open to all.
+TEST_F(Storage, WhatTheGameWritesIsItsUsersAlone) {
+  const auto mode = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; };
+  constexpr fs::perms kFile = fs::perms::owner_read | fs::perms::owner_write;
+  const fs::path data = folder.path() / "new" / "data";
+  DiskFiles newFiles(data);
+  ASSERT_TRUE(newFiles.Replace("game.sav", "record"));
+  EXPECT_EQ(mode(data), fs::perms::owner_all);
+  EXPECT_EQ(mode(data / "game.sav"), kFile);
+
+  Write("settings.json", "{}");
+  fs::permissions(folder.path() / "settings.json",
+                  fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(files.SetAside("settings.json"), "settings.json.kept-1");
+  EXPECT_EQ(mode(folder.path() / "settings.json.kept-1"), kFile);
+  Write("settings.json", "{\"a\": 1}");
+  EXPECT_EQ(mode(folder.path() / "settings.json"), kFile);
+
+  struct : Clock {
+    Ticks UtcNow() const override { return 0; }
+    Ticks LocalOffset() const override { return 0; }
+  } clock;
+  FileAnalytics(data / "logs", clock).LogEvent("first", {});
+  EXPECT_EQ(mode(data / "logs"), fs::perms::owner_all);
+  EXPECT_EQ(mode(data / "logs" / "analytics.log"), kFile);
+
+  // What a write cut short left behind, open to all or leading elsewhere, is not written into.
+  std::ofstream(folder.path() / "game.sav.tmp") << "half a record";
+  fs::permissions(folder.path() / "game.sav.tmp", fs::perms::owner_all | fs::perms::others_read);
+  ASSERT_TRUE(files.Replace("game.sav", "record"));
+  EXPECT_EQ(mode(folder.path() / "game.sav"), kFile);
+  std::ofstream(folder.path() / "elsewhere") << "not the game's";
+  fs::create_symlink(folder.path() / "elsewhere", folder.path() / "settings.json.tmp");
+  ASSERT_TRUE(files.Replace("settings.json", "{}"));
+  EXPECT_EQ(files.Read("elsewhere"), "not the game's");
+  EXPECT_EQ(files.Read("settings.json"), "{}");
 }
 
 TEST_F(Storage, AFileNameCannotLeaveTheDataFolder) {

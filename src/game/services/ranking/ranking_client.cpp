@@ -1,5 +1,7 @@
 #include "game/services/ranking/ranking_client.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
@@ -7,6 +9,10 @@
 
 namespace ilyra {
 namespace {
+
+constexpr int kUnauthorized = 401;
+// A small part of the shortest time-out, so that the ranking does not hang on the sign-in service.
+constexpr double kGuestTokenPatienceSeconds = 5;
 
 bool Succeeded(const WebResponse& response) {
   if (response.IsSuccess()) return true;
@@ -58,14 +64,24 @@ Routine RankingClient::StartGetRankingData(std::string userId, bool isAscending,
   }
 }
 
-// The time-out is also kept in frame time, so that it holds in a scripted run, where that outruns the real clock.
+// The time-out is also kept in frame time, so that it holds in a scripted run, where that outruns the real clock. The
+// installation's guest token tells the service who sends the request; without one, as when the sign-in service is
+// slow or away, it goes out all the same, to a service that needs none.
 Task<WebResponse> RankingClient::Send(WebRequest request) {
   const double deadline = Time::realtime() + request.timeoutSeconds;
+  const double tokenDeadline = std::min(deadline, Time::realtime() + kGuestTokenPatienceSeconds);
+  const auto token = std::make_shared<std::optional<Outcome<std::string>>>();
+  host().cloudAuth.FetchGuestToken({this, [token](const Outcome<std::string>& fetched) { *token = fetched; }});
+  co_await Until([&] { return token->has_value() || Time::realtime() >= tokenDeadline; });
+  const std::string bearer = *token && (*token)->IsSuccess() ? (*token)->value : "";
+  if (!bearer.empty()) request.headers.emplace_back("Authorization", "Bearer " + bearer);
+
   const auto response = std::make_shared<std::optional<WebResponse>>();
   request.url.insert(0, host().directory.AddressOf(OutsideService::Ranking));
   // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): a plain lambda, not a coroutine
   host().web.Send(std::move(request), [response](const WebResponse& answer) { *response = answer; });
   co_await Until([&] { return response->has_value() || Time::realtime() >= deadline; });
+  if (*response && (*response)->status == kUnauthorized) host().cloudAuth.ForgetGuestToken(bearer);
   co_return response->value_or(WebResponse{.error = "Timeout"});
 }
 

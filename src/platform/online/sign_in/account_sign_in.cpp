@@ -6,6 +6,9 @@
 namespace ilyra {
 namespace {
 
+// The entry of the configuration that the game configures the provider with.
+constexpr std::string_view kClientIdKey = "signInClientId";
+
 Task<Outcome<std::string>> SignInLocally() {
   const std::string url = host().directory.AddressOf(OutsideService::CloudAuth) + "localAccount";
   const Outcome<nlohmann::json> answer = co_await FetchObject(JsonRequest("POST", url, "{}"));
@@ -29,8 +32,10 @@ void AccountSignIn::SignInSilently(OnOutcome<std::string> done) {
   signIns.Start(provider ? provider->Refresh() : SignInLocally(), std::move(done));
 }
 
+// Also before the first sign-in of this run: the refresh token kept from an earlier one is forgotten all the same.
 void AccountSignIn::SignOut() {
   signIns.Cancel();
+  if (!provider) Configure(config.Get(kClientIdKey));
   if (provider) provider->Forget();
 }
 
