@@ -1,9 +1,7 @@
 #include "game/startup/logo_scene.h"
 
-#include "engine/host/host.h"
 #include "engine/scene/declare.h"
 #include "engine/scene/scenes.h"
-#include "game/framework/sound/sound_manager.h"
 
 namespace ilyra {
 namespace {
@@ -25,7 +23,6 @@ ILYRA_DECLARE(LogoScene) {
 Routine LogoScene::ShowLogo() {
   audioSource = &object().GetOrAddComponent<AudioSource>();
   audioSource->clip = SOUND_FX_CORVANE_LOGO;
-  audioSource->SetVolume(host().settings.GetFloat(SoundManager::KEY_VOLUME_SOUND, SoundManager::kDefaultSoundVolume));
   co_await UntilOrTimeout([this] { return Asset(audioSource->clip).IsReady(); }, kLongestWaitForSound);
   animator->Play(HASH_ANIM_LOGO);
   co_await Seconds(kLogoTime);

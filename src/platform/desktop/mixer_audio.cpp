@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cstring>
+#include <mutex>
 #include <utility>
 
 #include "engine/core/geometry.h"
@@ -99,7 +102,8 @@ class MixerAudio::Channel : public AudioChannel {
   MixerAudio& mixer;
 };
 
-MixerAudio::Opening MixerAudio::OpenDevice() {
+MixerAudio::Opening MixerAudio::OpenDevice(const std::function<void()>& beforeOpening) {
+  if (beforeOpening) beforeOpening();
   Opening opened{.isOpen = TryToOpenDevice()};
   if (!opened.isOpen) {
     opened.failure = SDL_GetError();
@@ -113,7 +117,8 @@ MixerAudio::Opening MixerAudio::OpenDevice() {
   return opened;
 }
 
-MixerAudio::MixerAudio() : opening(std::async(std::launch::async, &MixerAudio::OpenDevice)) {}
+MixerAudio::MixerAudio(std::function<void()> beforeOpening)
+    : opening(std::async(std::launch::async, &MixerAudio::OpenDevice, std::move(beforeOpening))) {}
 
 bool MixerAudio::EnsureOpen() {
   if (!opening.valid()) return isOpen;
@@ -122,11 +127,13 @@ bool MixerAudio::EnsureOpen() {
     Log::Warning("No sound device could be opened, so the game is silent: {}", opened.failure);
   isOpen = opened.isOpen;
   if (isOpen && isPaused) Hold(true);
+  if (isOpen) Mix_SetPostMix(&MixerAudio::MixStream, this);
   return isOpen;
 }
 
 MixerAudio::~MixerAudio() {
   if (!EnsureOpen()) return;
+  Mix_SetPostMix(nullptr, nullptr);
   for (int voice = 0; voice <= kTuneVoice; ++voice) Silence(voice);
   sounds.clear();
   Mix_CloseAudio();
@@ -167,6 +174,38 @@ void MixerAudio::Hold(bool paused) {
     Mix_Resume(kAllEffects);
     Mix_ResumeMusic();
   }
+}
+
+void MixerAudio::QueueStream(const Samples& sound) {
+  if (sound.empty() || !EnsureOpen()) return;
+  const std::scoped_lock lock(streamMutex);
+  stream.insert(stream.end(), sound.begin(), sound.end());
+}
+
+void MixerAudio::SetStreamPaused(bool paused) {
+  if (!EnsureOpen()) return;
+  const std::scoped_lock lock(streamMutex);
+  isStreamPaused = paused;
+}
+
+void MixerAudio::ClearStream() {
+  if (!EnsureOpen()) return;
+  const std::scoped_lock lock(streamMutex);
+  stream.clear();
+}
+
+void MixerAudio::MixStream(void* self, uint8_t* mix, int length) {
+  MixerAudio& audio = *static_cast<MixerAudio*>(self);
+  const std::scoped_lock lock(audio.streamMutex);
+  if (audio.isStreamPaused) return;
+  const auto count = std::min(audio.stream.size(), static_cast<size_t>(length) / sizeof(int16_t));
+  for (size_t i = 0; i < count; ++i) {
+    int16_t mixed = 0;
+    std::memcpy(&mixed, mix + i * sizeof(int16_t), sizeof(mixed));
+    mixed = static_cast<int16_t>(std::clamp(mixed + audio.stream[i], INT16_MIN, INT16_MAX));
+    std::memcpy(mix + i * sizeof(int16_t), &mixed, sizeof(mixed));
+  }
+  audio.stream.erase(audio.stream.begin(), audio.stream.begin() + static_cast<ptrdiff_t>(count));
 }
 
 void MixerAudio::Start(const Channel& owner, SoundId id, bool isOneShot, bool loop) {

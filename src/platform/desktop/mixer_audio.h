@@ -1,21 +1,28 @@
 #pragma once
 
 #include <array>
+#include <deque>
+#include <functional>
 #include <future>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
 #include "engine/host/audio.h"
+#include "platform/desktop/vorbis.h"
 #include "platform/workers/worker_pool.h"
 
 namespace ilyra {
 
 // Sound through SDL_mixer. Effects are decoded once, on a worker. Tunes stay compressed and are decoded as they play,
 // which the mixer can do for one at a time: a tune that starts replaces any other. The device opens on a thread of its
-// own, since that can take a good part of a second; the first sound that is played waits for it.
+// own, since that can take a good part of a second; the first sound that is played waits for it. Sound that arrives as
+// it is to be heard, such as a movie's, is mixed in over the rest, so that the game has one output and a recording of
+// it has one writer.
 class MixerAudio : public Audio {
  public:
-  MixerAudio();
+  // What is given runs on the opening thread before the device is opened, so that a test can make it late.
+  explicit MixerAudio(std::function<void()> beforeOpening = nullptr);
   ~MixerAudio() override;
 
   std::optional<SoundId> Open(const AssetFile& file) override;
@@ -24,8 +31,14 @@ class MixerAudio : public Audio {
   void Close(SoundId sound) override;
   std::unique_ptr<AudioChannel> CreateChannel() override;
 
-  // Holds everything where it is, or lets it go on.
+  // Holds everything where it is, or lets it go on. The stream has a hold of its own.
   void SetPaused(bool paused);
+
+  // Samples in the format of the mix, heard after those queued before them.
+  void QueueStream(const Samples& sound);
+  // A held stream keeps what is queued.
+  void SetStreamPaused(bool paused);
+  void ClearStream();
 
  private:
   class Channel;
@@ -45,7 +58,7 @@ class MixerAudio : public Audio {
     // Why the system's own device failed, when the game fell back on a silent one.
     std::string failure;
   };
-  static Opening OpenDevice();
+  static Opening OpenDevice(const std::function<void()>& beforeOpening);
   // Waits until the device has been opened, if it hasn't yet; false when there is none.
   bool EnsureOpen();
   void Hold(bool paused);
@@ -54,6 +67,8 @@ class MixerAudio : public Audio {
   bool IsSounding(int voice) const;
   void SetVolume(int voice, float volume);
   void Silence(int voice);
+  // Runs on the device's thread, after everything else has been mixed.
+  static void MixStream(void* self, uint8_t* mix, int length);
 
   std::future<Opening> opening;
   bool isOpen = false;
@@ -62,6 +77,10 @@ class MixerAudio : public Audio {
   std::array<Voice, kEffectVoices + 1> voices;
   uint32_t lastId = 0;
   int64_t startCount = 0;
+  // Shared with the device's thread.
+  std::mutex streamMutex;
+  std::deque<int16_t> stream;
+  bool isStreamPaused = false;
   WorkerPool workers{1};
 };
 

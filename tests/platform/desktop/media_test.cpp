@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <regex>
+#include <thread>
+
+#include "engine/core/strings.h"
 #include "platform/common/file_operations.h"
+#include "platform/common/locations.h"
+#include "platform/common/temporary_folder.h"
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/movie/movie_screen.h"
 #include "platform/desktop/patience.h"
@@ -12,6 +20,41 @@ namespace {
 AssetFile Fixture(const std::string& name, size_t length = std::string::npos) {
   return {name, std::make_shared<std::string>(ReadFile("tests/platform/desktop/" + name).value(), 0, length)};
 }
+
+void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+// SDL's disk driver writes what the device is given to a file, in real time, instead of playing it.
+class RecordedMix {
+ public:
+  RecordedMix() {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
+    SDL_setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  }
+  ~RecordedMix() { SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, nullptr, SDL_HINT_OVERRIDE); }
+
+  // How long it is, and the loudest sample between two of its times. Read once the device has been closed.
+  double Seconds() const {
+    return static_cast<double>(ReadFile(file).value_or("").size()) / (sizeof(int16_t) * kMixChannels * kMixRate);
+  }
+  int Peak(double fromSeconds, double toSeconds) const {
+    const std::string bytes = ReadFile(file).value_or("");
+    const auto sampleAt = [](double seconds) { return static_cast<size_t>(seconds * kMixRate) * kMixChannels; };
+    int peak = 0;
+    for (size_t i = sampleAt(fromSeconds); i < std::min(sampleAt(toSeconds), bytes.size() / 2); ++i) {
+      int16_t sample = 0;
+      std::memcpy(&sample, bytes.data() + 2 * i, sizeof(sample));
+      peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    }
+    return peak;
+  }
+
+ private:
+  TemporaryFolder folder;
+  const std::string file = folder.path() / "mix.raw";
+};
+
+// Far above the rounding of an empty mix, and well below the fixtures' loudness.
+constexpr int kHeard = 500;
 
 TEST(Vorbis, EffectsAreBroughtToTheMixFormatAndTunesAreLeftCompressed) {
   const Samples beep = DecodeVorbis(*Fixture("beep.ogg").bytes, 1).value();
@@ -46,12 +89,67 @@ TEST(MixerAudio, WithoutADeviceSoundsStillStartLoopAndEnd) {
   EXPECT_TRUE(music->IsPlaying());
 }
 
+TEST(MixerAudio, TheNextTuneAndEffectAreHeardAfterAnyOrderOfHoldsAndTrackChangesAroundALateDevice) {
+  const LogCapture log;
+  const AssetFile tuneFile{"bgm_home",
+                           std::make_shared<std::string>(ReadFile(GameContentFolder() / "BGM/bgm_home.ogg").value())};
+  // Minimising, hiding the window and a movie hold the sound; losing the focus doesn't.
+  const struct {
+    double openingSeconds;
+    const char* order;
+  } cases[] = {{0, "pause resume"},
+               {0.3, "pause resume"},
+               {0.3, "pause wait resume"},
+               {0.3, "pause track resume"},
+               {0.3, "track pause wait stop resume"},
+               {0.3, "wait pause resume pause resume"},
+               {0, "track pause pause resume resume"},
+               {0, "track wait pause track wait resume"},
+               {0.3, "pause effect resume wait stop"}};
+  for (const auto& [openingSeconds, order] : cases) {
+    const RecordedMix recording;
+    double recorded = 0;
+    {
+      MixerAudio audio([&] { Sleep(openingSeconds); });
+      const SoundId tune = audio.Open(tuneFile).value(), beep = audio.Open(Fixture("beep.ogg")).value();
+      const auto music = audio.CreateChannel(), effects = audio.CreateChannel();
+      ASSERT_TRUE(Eventually([&] { return audio.IsReady(beep) && audio.IsReady(tune); }));
+      const std::map<std::string_view, std::function<void()>> steps = {
+          {"pause", [&] { audio.SetPaused(true); }},       {"resume", [&] { audio.SetPaused(false); }},
+          {"track", [&] { music->Play(tune, true); }},     {"stop", [&] { music->Stop(); }},
+          {"effect", [&] { effects->PlayOneShot(beep); }}, {"wait", [] { Sleep(0.2); }}};
+      for (const std::string_view step : Split(order, ' ')) steps.at(step)();
+
+      // A tune that was left playing goes on, and then the next tune and an effect are heard. Clearing the stream waits
+      // for the device, so that the recording begins before the times below.
+      audio.ClearStream();
+      const auto start = std::chrono::steady_clock::now();
+      Sleep(0.4);
+      music->Play(tune, true);
+      Sleep(0.6);
+      music->Stop();
+      effects->PlayOneShot(beep);
+      Sleep(0.3);
+      recorded = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    // Measured back from the end, which is where the device was closed.
+    const std::string_view left(order);
+    const bool isTuneLeft = left.rfind("track") != left.npos &&
+                            (left.find("stop") == left.npos || left.rfind("track") > left.rfind("stop"));
+    const double end = recording.Seconds(), start = end - recorded;
+    EXPECT_EQ(recording.Peak(start + 0.1, start + 0.3) > kHeard, isTuneLeft) << order << " " << openingSeconds;
+    EXPECT_GT(recording.Peak(start + 0.5, start + 0.9), kHeard) << order << " " << openingSeconds;
+    EXPECT_GT(recording.Peak(end - 0.3, end), kHeard) << order << " " << openingSeconds;
+  }
+}
+
 TEST(MovieScreen, ShowsAMovieLetterboxedToItsEndAndSkipsABrokenOne) {
   LogCapture log;
   Bitmap screen({32, 64});
   const SdlSurface surface = ViewAsSurface(screen);
   const SdlRenderer renderer(SDL_CreateSoftwareRenderer(surface.get()));
-  MovieScreen movie(renderer.get());
+  MixerAudio audio;
+  MovieScreen movie(renderer.get(), audio);
 
   movie.PlayFullScreen(Fixture("red_second.mp4"), {});
   movie.Advance(0.05);
@@ -75,6 +173,43 @@ TEST(MovieScreen, ShowsAMovieLetterboxedToItsEndAndSkipsABrokenOne) {
   movie.PlayFullScreen(Fixture("red_second.mp4", 200), {});
   EXPECT_FALSE(movie.IsPlaying());
   EXPECT_TRUE(log.TakeError("red_second.mp4"));
+}
+
+// Minimised for a while, the movie holds its sound and then goes on with it. The recording is read by its shape, heard
+// or not in steps of 50 ms, since a busy machine moves every sound by some tenths of a second: the beep, a gap, the
+// movie, its hold, the rest of the movie. Had the movie opened a device of its own, the file would begin anew with it.
+TEST(MovieScreen, AMovieIsHeardInTheGamesOwnMixSoThatARecordingKeepsWhatCameBeforeIt) {
+  const RecordedMix recording;
+  Bitmap screen({32, 64});
+  const SdlSurface surface = ViewAsSurface(screen);
+  const SdlRenderer renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  {
+    MixerAudio audio;
+    const SoundId beep = audio.Open(Fixture("beep.ogg")).value();
+    ASSERT_TRUE(Eventually([&] { return audio.IsReady(beep); }));
+    const auto effects = audio.CreateChannel();
+    effects->Play(beep, true);
+    Sleep(0.6);
+    effects->Stop();
+    Sleep(0.3);
+
+    MovieScreen movie(renderer.get(), audio);
+    movie.PlayFullScreen(Fixture("red_second.mp4"), {});
+    for (int steps = 0; movie.IsPlaying() && steps < 100; ++steps) {
+      Sleep(0.05);
+      movie.Advance(0.05);
+      if (steps == 6) {
+        movie.SetPaused(true);
+        Sleep(0.5);
+        movie.SetPaused(false);
+      }
+    }
+    Sleep(0.3);
+  }
+  std::string heard;
+  for (double t = 0; t + 0.05 <= recording.Seconds(); t += 0.05)
+    heard += recording.Peak(t, t + 0.05) > kHeard ? '#' : '.';
+  EXPECT_TRUE(std::regex_match(heard, std::regex(R"(\.*#{6,}\.{3,}#[#.]*#\.{5,}#[#.]*)"))) << heard;
 }
 
 }  // namespace

@@ -11,6 +11,9 @@ namespace {
 constexpr const char* kEffectFolder = "SoundFX/";
 constexpr const char* kMusicFolder = "BGM/";
 
+// A jingle without a name is the same mistake as a track without one, and says so in the same words.
+void LogParameterError() { Log::Error("PlayBgm: 參數錯誤"); }
+
 float SmoothStep(float progress) {
   const float s = Clamp01(progress);
   return s * s * (3 - 2 * s);
@@ -78,7 +81,7 @@ void SoundManager::StopSoundLoop(std::string_view name) {
 
 void SoundManager::PlayBgm(std::string_view name, float fadeVolume, bool fade) {
   bgmAudioSource->loop = true;
-  if (name.empty()) return Log::Error("PlayBgm: 參數錯誤");
+  if (name.empty()) return LogParameterError();
   // A track that is on its way out has to be started again.
   if (name == currentPlayingBGM && !trackChange.IsRunning()) return;
   trackChange.Kill();
@@ -97,7 +100,7 @@ void SoundManager::StopBgm(float fadeVolume) {
 }
 
 void SoundManager::PlayJungle(std::string_view name) {
-  if (name.empty()) return Log::Error("PlayJungle: 參數錯誤");
+  if (name.empty()) return LogParameterError();
   bgmAudioSource->loop = false;
   trackChange.Kill();
   trackChange = StartRoutine(StartTrackOrNothing(std::string(name), 0));

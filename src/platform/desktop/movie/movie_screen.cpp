@@ -39,8 +39,6 @@ void MovieScreen::PlayFullScreen(const AssetFile& movie, const MovieFraming& new
   file = movie.bytes;
   isAllRead = false;
   position = 0;
-  const SDL_AudioSpec format{.freq = kMixRate, .format = AUDIO_S16SYS, .channels = kMixChannels, .samples = 1024};
-  speaker = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
   ReadAhead();
   SetPaused(false);
 }
@@ -68,11 +66,11 @@ void MovieScreen::Draw(PixelSize output) {
 }
 
 void MovieScreen::SetPaused(bool paused) {
-  if (speaker) SDL_PauseAudioDevice(speaker, paused);
+  if (IsPlaying()) speaker.SetStreamPaused(paused);
 }
 
 void MovieScreen::Stop() {
-  if (speaker) SDL_CloseAudioDevice(std::exchange(speaker, 0));
+  if (decoder) speaker.ClearStream();
   decoder.reset();
   file.reset();
   upcoming.clear();
@@ -86,7 +84,7 @@ void MovieScreen::ReadAhead() {
     isAllRead = !decoder->ReadFrame(frame, sound);
     if (!isAllRead) upcoming.push_back(std::move(frame));
   }
-  if (speaker) SDL_QueueAudio(speaker, sound.data(), sound.size() * sizeof(int16_t));
+  speaker.QueueStream(sound);
 }
 
 void MovieScreen::Show(const Bitmap& picture) {

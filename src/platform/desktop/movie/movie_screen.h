@@ -3,15 +3,17 @@
 #include <deque>
 
 #include "engine/host/video.h"
+#include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/movie/movie_decoder.h"
 #include "platform/graphics/sdl.h"
 
 namespace ilyra {
 
-// The full-screen movie player. While it `IsPlaying`, the main loop advances and draws it in place of the game.
+// The full-screen movie player. While it `IsPlaying`, the main loop advances and draws it in place of the game. Its
+// sound goes into the game's own mix.
 class MovieScreen : public Video {
  public:
-  explicit MovieScreen(SDL_Renderer* renderer) : renderer(renderer) {}
+  MovieScreen(SDL_Renderer* renderer, MixerAudio& speaker) : renderer(renderer), speaker(speaker) {}
   ~MovieScreen() override { Stop(); }
 
   void PlayFullScreen(const AssetFile& movie, const MovieFraming& framing) override;
@@ -35,8 +37,7 @@ class MovieScreen : public Video {
   std::deque<MovieFrame> upcoming;
   SdlTexture texture;
   PixelSize textureSize{0, 0};
-  // 0 when the movie plays in silence.
-  SDL_AudioDeviceID speaker = 0;
+  MixerAudio& speaker;
 };
 
 }  // namespace ilyra
