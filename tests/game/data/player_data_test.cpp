@@ -122,14 +122,21 @@ TEST_F(PlayerData, WhatTheTablesDoNotKnowIsClearedAndTheRestIsKept) {
                    .ListPartnerData = {{-77, 1}},
                    .ListRealmId = {-77},
                    .ListRealmRemainTime = {9}};
-  odd.DicCharacterData[CharacterID::Ilyra].CurrentSkillRuneList[0] = -77;
+  IlyraCharacterData& heroine = odd.DicCharacterData[CharacterID::Ilyra];
+  heroine.CurrentSkillRuneList[0] = -77;
+  // Her bar is filled past the 8 SP of her level, as the level-up button leaves it while held; the weapon that no
+  // table has goes, but its slot is kept, as it is for a dismantled one.
+  heroine.Exp = 30;
+  heroine.equipListSet[0] = {1, 2, 0, 0, 0};
   host().files.Replace("game.sav", WriteSaveText(odd));
 
   IlyraPlayerData::LoadFromStorage();
   IlyraPlayerData::SetLoadTableComplete();
-  EXPECT_EQ(WriteSaveText(record()),
-            WriteSaveText(
-                {.SP = 5, .CurrentAreaID = 2, .LastAreaID = 2, .ListEquipData = {{2, sword.id, sword.maxlevel, 0}}}));
+  PlayerRecord fitted{
+      .SP = 5, .CurrentAreaID = 2, .LastAreaID = 2, .ListEquipData = {{2, sword.id, sword.maxlevel, 0}}};
+  fitted.DicCharacterData[CharacterID::Ilyra].Exp = 30;
+  fitted.DicCharacterData[CharacterID::Ilyra].equipListSet[0] = {1, 2, 0, 0, 0};
+  EXPECT_EQ(WriteSaveText(record()), WriteSaveText(fitted));
   EXPECT_EQ(host().files.Read("game.sav.kept-1"), WriteSaveText(odd));
 }
 

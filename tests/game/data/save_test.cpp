@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "game/data/record/record_repair.h"
 #include "game/data/record/save_store.h"
 #include "game/data/record/save_text.h"
 #include "platform/common/disk_files.h"
@@ -19,6 +20,8 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
+
+constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
 
 PlayerRecord Parsed(std::string_view text) { return ParseSaveText(text).value().record; }
 
@@ -71,7 +74,7 @@ TEST(SaveText, WhatIsMissingNullShortOrUnknownLeavesTheFreshValues) {
 }
 
 TEST(SaveText, NonsenseIsMendedAndTheRestIsKept) {
-  const auto save = ParseSaveText(R"({
+  auto save = ParseSaveText(R"({
     "SP": 1e30, "Violet": 77, "BP": -4, "bagSpace": "many", "CurrentCharacterID": 9, "CurrentPartnerID": 3,
     "LastOfflineRewardTime": -9223372036854775808, "DicItemData": {"7": 2, "8": -1, "x": 1},
     "DicCharacterData": {"Ilyra": {"Level": 12, "CurrentEquipListIndex": 5}},
@@ -80,6 +83,7 @@ TEST(SaveText, NonsenseIsMendedAndTheRestIsKept) {
     "ListRealmId": [1, 2, 3, 4], "ListRealmRemainTime": [50], "SelectRealmIdx": 2})");
   ASSERT_TRUE(save);
   EXPECT_TRUE(save->wasMended);
+  EXPECT_TRUE(MendRecord(save->record, {}));
 
   PlayerRecord expected{.SP = std::numeric_limits<int64_t>::max(),
                         .BP = 0,
@@ -290,22 +294,79 @@ TEST_F(SaveUnderFailures, ACopyKeptOnAFailingDiskNeverTakesTheRecordAwayFromTheN
   }
 }
 
-TEST_F(Store, ARecordThatPlayLeftOutOfRangeIsReportedAndSavedMended) {
+TEST_F(Store, ARecordThatPlayLeftOutOfRangeIsReportedAndMendedByTheNextLoad) {
   PlayerRecord record = RecordWithSp(-5);
   record.Violet = 7;
   record.DicItemData = {{101, -2}, {102, 3}};
   record.ListRealmId = {4};
   record.ListRealmRemainTime = {1'800'000'000};
   record.SelectRealmIdx = 3;
-  store.Save(record, false);
-  EXPECT_THAT(log.TakeErrors(), ElementsAre("The record to save holds values that make no sense: DicItemData, SP, "
-                                            "SelectRealmIdx; they are saved mended"));
-  const PlayerRecord saved = store.Load();
-  EXPECT_EQ(saved.SP, 0);
-  EXPECT_EQ(saved.Violet, 7);
-  EXPECT_EQ(saved.DicItemData, (std::map<int, int>{{102, 3}}));
-  EXPECT_EQ(saved.SelectRealmIdx, -1);
-  EXPECT_FALSE(log.Has("a copy is kept"));
+  const std::string text = store.Save(record, false);
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre("The record to save holds values that make no sense: DicItemData, SP, SelectRealmIdx"));
+  EXPECT_EQ(files.Read("game.sav"), text);
+
+  const PlayerRecord loaded = store.Load();
+  EXPECT_EQ(loaded.SP, 0);
+  EXPECT_EQ(loaded.Violet, 7);
+  EXPECT_EQ(loaded.DicItemData, (std::map<int, int>{{102, 3}}));
+  EXPECT_EQ(loaded.SelectRealmIdx, -1);
+  EXPECT_EQ(files.Read("game.sav.kept-1"), text);
+}
+
+// What play leaves in a record is saved and loaded as it stands, with no word and no copy.
+TEST_F(Store, WhatPlayLeavesComesBackAsItStands) {
+  const struct {
+    const char* name;
+    std::function<void(PlayerRecord&)> change;
+  } cases[] = {
+      {"a dismantled weapon's uid in the sets of the current character and another",
+       [](PlayerRecord& record) {
+         record.ListEquipData = {{.uid = 20, .id = 1010, .level = 1}};
+         record.DicCharacterData[CharacterID::Ilyra].equipListSet[0] = {10, 20, 0, 0, 0};
+         record.DicCharacterData[CharacterID::Darro].equipListSet[3][4] = 10;
+       }},
+      {"a bar filled past what any level costs",
+       [](PlayerRecord& record) { record.DicCharacterData[CharacterID::Ilyra].Exp = std::numeric_limits<int>::max(); }},
+  };
+  for (const auto& [name, change] : cases) {
+    SCOPED_TRACE(name);
+    PlayerRecord record = RecordWithSp(9);
+    change(record);
+    const std::string text = store.Save(record, false);
+    EXPECT_EQ(WriteSaveText(store.Load()), text);
+    EXPECT_FALSE(files.Exists("game.sav.kept-1"));
+  }
+}
+
+// A number that can't be taken as it stands is changed as little as it can be, and the file is kept as it was.
+TEST_F(Store, ANumberOutOfItsRangeOrWithAFractionIsKeptInACopy) {
+  const struct {
+    const char* text;
+    std::function<void(const PlayerRecord&)> check;
+    bool isKept;
+  } cases[] = {
+      {R"({"SP":1e30})", [](const PlayerRecord& r) { EXPECT_EQ(r.SP, kMost); }, true},
+      {R"({"SP":18446744073709551615})", [](const PlayerRecord& r) { EXPECT_EQ(r.SP, kMost); }, true},
+      {R"({"SP":-1e19})", [](const PlayerRecord& r) { EXPECT_EQ(r.SP, 0); }, true},
+      {R"({"Violet":9223372036854775807})", [](const PlayerRecord& r) { EXPECT_EQ(r.Violet, kMost); }, false},
+      {R"({"BP":3.5})", [](const PlayerRecord& r) { EXPECT_EQ(r.BP, 3); }, true},
+      {R"({"BP":3.0})", [](const PlayerRecord& r) { EXPECT_EQ(r.BP, 3); }, false},
+      {R"({"bagSpace":4294967316})", [](const PlayerRecord& r) { EXPECT_EQ(r.bagSpace, 1'000'000'000); }, true},
+      {R"({"ListNoFirstDropMobID":[7,2147483648]})",
+       [](const PlayerRecord& r) { EXPECT_THAT(r.ListNoFirstDropMobID, ElementsAre(7, 2147483647)); }, true},
+      {R"({"ListEquipData":[{"uid":12.75,"id":1010,"level":2,"exp":0}]})",
+       [](const PlayerRecord& r) { EXPECT_EQ(r.ListEquipData.at(0).uid, 12); }, true},
+  };
+  for (const auto& [text, check, isKept] : cases) {
+    SCOPED_TRACE(text);
+    files.DeleteSetAside("game.sav");
+    files.Replace("game.sav", text);
+    check(store.Load());
+    EXPECT_EQ(files.Read("game.sav.kept-1"), isKept ? std::optional<std::string>(text) : std::nullopt);
+    EXPECT_EQ(log.Has("a copy is kept as game.sav.kept-1"), isKept);
+    log.Clear();
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/strings.h"
 #include "game/framework/framework_hooks.h"
 #include "game/framework/localization/localization_manager.h"
 #include "game/framework/resources/garbage_collector.h"
@@ -33,6 +34,16 @@ class Framework : public GameTest, public Tracked {
 
   std::string heard;
 };
+
+// What inside it sets its own place in the drawing order.
+std::vector<const Object*> OrderedParts(const Object& object) {
+  std::vector<const Object*> parts;
+  for (const Object* child : object.Children()) {
+    if (child->order) parts.push_back(child);
+    std::ranges::copy(OrderedParts(*child), std::back_inserter(parts));
+  }
+  return parts;
+}
 
 struct Listener : Tracked {
   Listener(char letter, std::string* heard) : letter(letter), heard(heard) {}
@@ -187,6 +198,43 @@ TEST_F(Framework, AButtonOpensTheScreenThatItsContentNamesOverItsOwnAndAMissingO
   EXPECT_FALSE(screens.goBlocker->IsActive());
 }
 
+// The connecting overlay and a tooltip are drawn over the screens under them; whatever opens while they are up still
+// comes over them, with what it unfolds over itself. A loading screen alone covers what opens after it.
+TEST_F(Framework, AScreenTakesTheTapsOverEveryScreenOpenedBeforeItButALoadingScreen) {
+  const struct {
+    std::vector<const char*> up;
+    const char* later;
+    const char* control;
+    bool isReady;
+  } cases[] = {
+      {{"UI/ui_inter_conect"}, "UI/ui_commonInfo", "ui_commonInfo/btn_yes", true},
+      // Signed out, the cloud screen asks to sign in first.
+      {{"UI/ui_inter_conect"}, "UI/ui_settings_save", "ui_commonInfo/btn_no", true},
+      {{"UI/ui_inter_conect"}, "UI/ui_rankingScore", "ui_rankingScore/btn_ok", true},
+      {{"UI/ui_inter_conect"}, "UI/ui_ads", "ui_ads/btn_yes", true},
+      {{"UI/ui_inter_conect"}, "UI/ui_chest", "ui_chest/btn_close", true},
+      {{"UI/ui_inter_conect"}, "UI/ui_bag", "ui_bag/tab_weapon", true},
+      {{"UI/ui_inter_conect", "UI/ui_commonInfo"}, "UI/ui_commonInfo", "ui_commonInfo/btn_no", true},
+      {{"UI/ui_description"}, "UI/ui_commonInfo", "ui_commonInfo/btn_yes", true},
+      {{"UI/ui_inter_conect", "UI/ui_loading"}, "UI/ui_commonInfo", "ui_commonInfo/btn_yes", false},
+  };
+  UIManager& screens = UIManager::instance();
+  for (const auto& c : cases) {
+    for (const char* path : c.up) screens.OpenUI(path);
+    RunFrames(1);
+    Ref<IlyraUIBase> later;
+    screens.OpenUI<IlyraUIBase>(c.later, {this, [&later](IlyraUIBase* screen) { later = screen; }});
+    RunSeconds(0.3);
+    Play(fmt::format(R"(expect {}ready "{}")", c.isReady ? "" : "no ", c.control));
+    ASSERT_TRUE(later) << c.later;
+    for (const Object* part : OrderedParts(later->object())) {
+      EXPECT_GT(*part->order, later->object().order.value_or(UIManager::kScreenOrder)) << c.later << " " << part->name;
+    }
+    while (!screens.UiDataList().empty()) screens.CloseCurrentUI({}, TransferEffect::NONE);
+    RunFrames(1);
+  }
+}
+
 TEST_F(Framework, ScenesChangeOneAtATimeAndAlwaysAfterASave) {
   AddFile("Scenes/Empty.xml", "<Object/>");
   FrameworkHooks::instance().saveRecord = [this] { heard += "save "; };
@@ -267,6 +315,67 @@ TEST_F(Framework, TheVolumeSettingMutesOnlyAtZeroAndAJingleStopsTheMusicLooping)
   RunSeconds(2);
   EXPECT_FALSE(music.IsPlaying());
   EXPECT_EQ(sound.CurrentPlayingBGM(), "");
+}
+
+TEST_F(Framework, AnEmptyTrackOrJingleNameLogsTheMusicPlayersOneErrorAndChangesNothing) {
+  SoundManager& sound = SoundManager::instance();
+  sound.PlayBgm("bgm_home");
+  RunSeconds(2);
+  for (const auto& play :
+       std::initializer_list<std::function<void()>>{[&] { sound.PlayBgm(""); }, [&] { sound.PlayJungle(""); }}) {
+    play();
+    EXPECT_TRUE(log.TakeError("PlayBgm: 參數錯誤"));
+    RunSeconds(1);
+    EXPECT_EQ(sound.CurrentPlayingBGM(), "bgm_home");
+    EXPECT_TRUE(Find<AudioSource>("bgm").loop);
+  }
+}
+
+TEST_F(Framework, TheNextTuneAndEffectAreHeardAfterAnyOrderOfPausesTrackChangesAndFades) {
+  SoundManager& sound = SoundManager::instance();
+  const AudioSource &music = Find<AudioSource>("bgm"), &effects = Find<AudioSource>("sound");
+  const std::map<std::string_view, std::function<void()>> steps = {
+      {"track", [&] { sound.PlayBgm("bgm_home"); }},
+      {"cut", [&] { sound.PlayBgm("bgm_battle", 1, false); }},
+      {"stop", [&] { sound.StopBgm(); }},
+      {"jingle", [&] { sound.PlayJungle("questClear"); }},
+      {"muted", [&] { SendEvent(EventID::SettingsVolume, 0.0f, 0.0f); }},
+      {"unmuted", [&] { SendEvent(EventID::SettingsVolume, 1.0f, 0.5f); }},
+      {"pause", [&] { Play("pause"); }},
+      {"resume", [&] { Play("resume"); }},
+      {"frame", [&] { RunFrames(1); }},
+      {"half", [&] { RunSeconds(0.5); }},
+      {"long", [&] { RunSeconds(3); }}};
+  // Each order starts from where the one before it left the player.
+  const char* orders[] = {"pause resume",
+                          "track pause frame resume",
+                          "track half pause resume track",
+                          "track long cut pause half resume",
+                          "track long track half stop pause resume half",
+                          "stop track pause stop resume",
+                          "jingle pause resume half track",
+                          "track long jingle frame stop",
+                          "track long muted half pause unmuted resume",
+                          "muted track long stop long unmuted",
+                          "pause track jingle resume",
+                          "pause stop resume"};
+  for (const char* order : orders) {
+    for (const std::string_view step : Split(order, ' ')) steps.at(step)();
+    ForgetAsked();
+    // Asked for while the game is paused, the tune and the effect are heard once it goes on.
+    const std::string next = sound.CurrentPlayingBGM() == "bgm_boss" ? "bgm_story" : "bgm_boss";
+    sound.PlayBgm(next);
+    sound.PlaySound("btn_click");
+    Play("resume");
+    RunSeconds(3);
+    EXPECT_THAT(Asked("sound "),
+                testing::IsSupersetOf<std::vector<std::string>>({"sound btn_click", "sound " + next + " loop"}))
+        << order;
+    EXPECT_EQ(sound.CurrentPlayingBGM(), next) << order;
+    EXPECT_TRUE(music.IsPlaying() && !music.IsMuted() && music.loop) << order;
+    EXPECT_FLOAT_EQ(music.GetVolume(), 1) << order;
+    EXPECT_TRUE(!effects.IsMuted() && effects.GetVolume() == 0.5f) << order;
+  }
 }
 
 TEST_F(Framework, ALoopThatIsStoppedWhileItLoadsNeverStarts) {

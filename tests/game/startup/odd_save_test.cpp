@@ -115,7 +115,9 @@ TEST_F(OddSave, NonsenseStartsIntoABattleThatCanBeWonAndKeepsTheRestOfThePlayers
        [] {
          EXPECT_THAT(Record().ListEquipData,
                      ElementsAre(Field(&IlyraEquipData::id, kSword), Field(&IlyraEquipData::id, kGlaive)));
-         EXPECT_THAT(Heroine().equipListSet[0], ElementsAre(1, 0, 3, 0, 0));
+         // The weapon's slot keeps its uid, as a dismantled weapon's does, and reads as empty.
+         EXPECT_THAT(Heroine().equipListSet[0], ElementsAre(1, 2, 3, 0, 0));
+         EXPECT_TRUE(Heroine().GetEquipDataList()[1].IsBlank());
          EXPECT_THAT(Heroine().equipListSet[1], ElementsAre(3, 0, 1, 0, 0));
          EXPECT_EQ(Record().CurrentPartnerID, 0);
          EXPECT_EQ(Record().GetItemCount(99999), 0);
@@ -166,7 +168,8 @@ TEST_F(OddSave, NonsenseStartsIntoABattleThatCanBeWonAndKeepsTheRestOfThePlayers
        [] {
          EXPECT_EQ(Record().SP, kMost);
          EXPECT_EQ(Record().fairySkillCriMultiplier, 1);
-         EXPECT_LE(Heroine().Exp, 1'000'000'000);
+         // The level-up button pays back whatever lies above the level's cost.
+         EXPECT_EQ(Heroine().Exp, kMostInt);
        }},
       {"negative balances",
        {{"SP", -5},

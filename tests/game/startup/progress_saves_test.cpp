@@ -175,7 +175,7 @@ TEST_F(ProgressSaves, AreSavesThatTheRecordWritesFromTheTables) {
     EXPECT_FALSE(save->wasMended);
     EXPECT_EQ(WriteSaveText(save->record), text) << "ILYRA_WRITE_SAVES=1 writes it anew";
     PlayerRecord fitted = save->record;
-    EXPECT_FALSE(FitRecordToTables(fitted));
+    EXPECT_FALSE(MendRecord(fitted, RecordTables::Loaded()));
     EXPECT_TRUE(save->record.isClearPrologue);
     EXPECT_EQ(save->record.ClearAreaMaxId + 1, save->record.CurrentAreaID);
   }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/framework/scenes/scene_manager.h"
+#include "game/framework/sound/sound_manager.h"
 #include "support/game_test.h"
 
 namespace ilyra {
@@ -58,6 +59,16 @@ TEST_F(Startup, AFirstStartFillsTheBarTableByTableAndGoesToTheBattleWithAFreshSa
   EXPECT_EQ(saved["BP"], 5);
   EXPECT_EQ(saved["CurrentAreaID"], 1);
   EXPECT_EQ(saved["DicCharacterData"].size(), 6u);
+}
+
+// The two clips are the logo's own: the effect volume of the settings is not theirs.
+TEST_F(Startup, TheLogoPlaysEachOfItsClipsOnceOnItsOwnSource) {
+  headless.common.settings.SetFloat(SoundManager::KEY_VOLUME_SOUND, 0.2f);
+  Start();
+  ASSERT_TRUE(RunUntil([&] { return Asked("sound logo").size() == 2; }, 5));
+  EXPECT_FLOAT_EQ(Find<AudioSource>("Logo").GetVolume(), 1);
+  RunSeconds(2);
+  EXPECT_THAT(Asked("sound logo"), ElementsAre("sound logo_1", "sound logo_2"));
 }
 
 // A player left inside a realm, god realm or trial comes home to the last ordinary area; one who has not yet played the

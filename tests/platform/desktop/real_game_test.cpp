@@ -62,21 +62,27 @@ class RealGame : public testing::Test {
     return colors.size() > kEnoughColors;
   }
 
-  // What a window manager does when the close button is clicked.
-  void CloseWindow() const {
+  std::vector<::Window> TopWindows() const {
     ::Window root = 0, parent = 0, *windows = nullptr;
     unsigned count = 0;
     XQueryTree(display.get(), DefaultRootWindow(display.get()), &root, &parent, &windows, &count);
-    for (unsigned i = 0; i < count; ++i) {
-      XEvent event{.xclient = {.type = ClientMessage,
-                               .window = windows[i],
-                               .message_type = XInternAtom(display.get(), "WM_PROTOCOLS", False),
-                               .format = 32}};
-      event.xclient.data.l[0] = static_cast<long>(XInternAtom(display.get(), "WM_DELETE_WINDOW", False));
-      XSendEvent(display.get(), windows[i], False, NoEventMask, &event);
-    }
+    std::vector<::Window> found(windows, windows + count);
     XFree(windows);
+    return found;
+  }
+
+  // What a window manager does when the close button is clicked.
+  void Close(::Window window) const {
+    XEvent event{.xclient = {.type = ClientMessage,
+                             .window = window,
+                             .message_type = XInternAtom(display.get(), "WM_PROTOCOLS", False),
+                             .format = 32}};
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display.get(), "WM_DELETE_WINDOW", False));
+    XSendEvent(display.get(), window, False, NoEventMask, &event);
     XFlush(display.get());
+  }
+  void CloseWindow() const {
+    for (const ::Window window : TopWindows()) Close(window);
   }
 
   // Where a point of the canvas is on the screen, in the one window there is.
@@ -109,8 +115,20 @@ class RealGame : public testing::Test {
     return colours;
   }
 
-  static void ExpectRefusal(const std::vector<std::string>& command, const std::string& reason) {
+  // Started from the desktop, where no terminal shows that line, it says the same in a box of its own, and ends once
+  // the box is closed.
+  void ExpectRefusal(const std::vector<std::string>& command, const std::string& reason) const {
+    const std::vector<::Window> before = TopWindows();
     ChildProcess game(command);
+    if (!displayName.empty()) {
+      std::vector<::Window> boxes;
+      ASSERT_TRUE(Eventually([&] {
+        boxes = TopWindows();
+        std::erase_if(boxes, [&](::Window window) { return std::ranges::find(before, window) != before.end(); });
+        return !boxes.empty();
+      })) << game.Output();
+      for (const ::Window box : boxes) Close(box);
+    }
     EXPECT_EQ(game.Wait(), 1);
     EXPECT_THAT(game.Output(), HasSubstr(reason));
     EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();

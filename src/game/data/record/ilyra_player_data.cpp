@@ -11,7 +11,6 @@
 #include "engine/scene/service.h"
 #include "game/data/data_hooks.h"
 #include "game/data/ilyra_define_asset.h"
-#include "game/data/record/record_repair.h"
 #include "game/data/record/record_rules.h"
 #include "game/data/record/reminders.h"
 #include "game/data/record/save_store.h"
@@ -42,7 +41,7 @@ struct RecordHolder : Service<RecordHolder> {
   bool areTablesLoaded = false;
 };
 
-SaveStore Store() { return SaveStore(host().files, host().settings); }
+SaveStore Store() { return SaveStore(host().files, host().settings, RecordTables::Loaded()); }
 
 int64_t ClearBit(int id) { return static_cast<int64_t>(uint64_t{1} << (static_cast<unsigned>(id) % 64)); }
 
@@ -84,7 +83,8 @@ bool IlyraPlayerData::IsloadTableComplete() { return RecordHolder::instance().ar
 
 void IlyraPlayerData::SetLoadTableComplete() {
   RecordHolder::instance().areTablesLoaded = true;
-  if (FitRecordToTables(instance())) Store().KeepCopy("names things that the tables don't have");
+  // A record read before the tables were loaded is mended again by them.
+  if (MendRecord(instance(), RecordTables::Loaded())) Store().KeepCopy("names things that the tables don't have");
 }
 
 void IlyraPlayerData::AddSP(int64_t amount) { SP = SaturatingAdd(SP, amount); }

@@ -36,7 +36,7 @@ class IlyraPlayerData : public PlayerRecord {
   static bool SaveDataAndQuit(std::string_view jsonText);
 
   static bool IsloadTableComplete();
-  // For whoever has loaded the start-up tables. Also clears the record of what those tables don't know.
+  // For whoever has loaded the start-up tables. A record read before them is cleared of what they don't know.
   static void SetLoadTableComplete();
 
   // Earnings that stop at the largest balance instead of overflowing it.

@@ -61,35 +61,39 @@ void RepairTimes(PlayerRecord& record) {
   for (int64_t& expiry : record.ListRealmRemainTime) Clamp(expiry, 0, kLatestUnixTime);
 }
 
-// A slot that names no weapon the player has, or one that an earlier slot of its set holds, is empty.
+// A slot may hold a uid that no owned weapon has: the weapon was dismantled, and the slot reads as empty. A uid that
+// an earlier slot of its set holds is emptied, since one weapon sits in one slot of a set.
 void RepairCharacters(PlayerRecord& record) {
   if (!IsPlayable(record.CurrentCharacterID)) record.CurrentCharacterID = CharacterID::Ilyra;
-  std::unordered_set<int64_t> owned;
-  for (const IlyraEquipData& weapon : record.ListEquipData) owned.insert(weapon.uid);
   for (auto& [id, character] : record.DicCharacterData) {
     Clamp(character.Level, 1, kLargestCount);
-    Clamp(character.Exp, 0, kLargestCount);
+    // Above the level's cost is left to the level-up button, which pays the overflow back.
+    AtLeast(character.Exp, 0);
     int& set = character.CurrentEquipListIndex;
     if (set < 0 || set >= IlyraCharacterData::MAX_EQUIP_SET) set = 0;
     for (auto& slots : character.equipListSet) {
       std::unordered_set<int64_t> held;
       for (int64_t& uid : slots) {
-        if (!owned.contains(uid) || !held.insert(uid).second) uid = 0;
+        if (uid != 0 && !held.insert(uid).second) uid = 0;
       }
     }
   }
 }
 
-// Of weapons that share a uid, the first keeps it and with it the slots that name it.
-void RepairWeapons(std::vector<IlyraEquipData>& weapons) {
+// Of weapons that share a uid, the first keeps it and with it the slots that name it. The others get uids that no
+// weapon and no slot has, so that none of them turns up in the slot of a dismantled weapon.
+void RepairWeapons(PlayerRecord& record) {
   std::unordered_set<int64_t> taken;
-  for (IlyraEquipData& weapon : weapons) {
+  for (IlyraEquipData& weapon : record.ListEquipData) {
     Clamp(weapon.level, 1, kLargestCount);
     AtLeast(weapon.exp, 0);
     if (!taken.insert(weapon.uid).second) weapon.uid = 0;
   }
+  for (const auto& [id, character] : record.DicCharacterData) {
+    for (const auto& slots : character.equipListSet) taken.insert(slots.begin(), slots.end());
+  }
   int64_t spareUid = 1;
-  for (IlyraEquipData& weapon : weapons) {
+  for (IlyraEquipData& weapon : record.ListEquipData) {
     if (weapon.uid != 0) continue;
     while (taken.contains(spareUid)) ++spareUid;
     weapon.uid = spareUid++;
@@ -171,9 +175,6 @@ void FitCharacterLevels(PlayerRecord& record, const CharacterTable& levels) {
       if (row->characterID == id && row->level <= character.Level) highest = std::max(highest, row->level);
     }
     if (highest > 0) character.Level = highest;
-    // A bar fuller than the level costs would overflow as the next SP is spent on it.
-    const CharacterData* level = levels.FindLevel(id, character.Level);
-    if (level && level->lvupsp > 0) character.Exp = std::min(character.Exp, level->lvupsp);
   }
   if (!levels.FindLevel(record.CurrentCharacterID, record.DicCharacterData.at(record.CurrentCharacterID).Level)) {
     record.CurrentCharacterID = CharacterID::Ilyra;
@@ -219,39 +220,48 @@ void FitRealms(PlayerRecord& record, const RealmTable& realms) {
   }
 }
 
-}  // namespace
-
-bool RepairRecordShape(PlayerRecord& record) {
-  const PlayerRecord before = record;
+void RepairShape(PlayerRecord& record) {
   RepairBalances(record);
   RepairTimes(record);
-  RepairWeapons(record.ListEquipData);
+  RepairWeapons(record);
   RepairCharacters(record);
   RepairPartners(record);
   RepairRealms(record);
   RepairProgress(record);
   RepairFactors(record);
-  return record != before;
 }
 
-bool FitRecordToTables(PlayerRecord& record) {
+void FitToTables(PlayerRecord& record, const RecordTables& tables) {
+  if (tables.areas) FitAreas(record, *tables.areas);
+  if (tables.levels) FitCharacterLevels(record, *tables.levels);
+  if (tables.skills) FitSkills(record, *tables.skills);
+  if (tables.realms) FitRealms(record, *tables.realms);
+  if (tables.items) FitItems(record, *tables.items);
+  if (tables.weapons && tables.weaponStats) FitWeapons(record, *tables.weapons, *tables.weaponStats);
+  if (tables.partners && tables.partnerRanks) FitPartners(record, *tables.partners, *tables.partnerRanks);
+}
+
+}  // namespace
+
+RecordTables RecordTables::Loaded() {
+  return {.areas = TableIfLoaded<AreaTable>(),
+          .levels = TableIfLoaded<CharacterTable>(),
+          .skills = TableIfLoaded<SkillTable>(),
+          .realms = TableIfLoaded<RealmTable>(),
+          .items = TableIfLoaded<ItemTable>(),
+          .weapons = TableIfLoaded<WeaponTable>(),
+          .weaponStats = TableIfLoaded<WeaponStatTable>(),
+          .partners = TableIfLoaded<PartnerTable>(),
+          .partnerRanks = TableIfLoaded<PartnerRankupTable>()};
+}
+
+bool MendRecord(PlayerRecord& record, const RecordTables& tables) {
   const PlayerRecord before = record;
-  if (const auto* areas = TableIfLoaded<AreaTable>()) FitAreas(record, *areas);
-  if (const auto* levels = TableIfLoaded<CharacterTable>()) FitCharacterLevels(record, *levels);
-  if (const auto* skills = TableIfLoaded<SkillTable>()) FitSkills(record, *skills);
-  if (const auto* realms = TableIfLoaded<RealmTable>()) FitRealms(record, *realms);
-  if (const auto* items = TableIfLoaded<ItemTable>()) FitItems(record, *items);
-
-  const auto* weapons = TableIfLoaded<WeaponTable>();
-  const auto* stats = TableIfLoaded<WeaponStatTable>();
-  if (weapons && stats) FitWeapons(record, *weapons, *stats);
-
-  const auto* partners = TableIfLoaded<PartnerTable>();
-  const auto* ranks = TableIfLoaded<PartnerRankupTable>();
-  if (partners && ranks) FitPartners(record, *partners, *ranks);
-
-  // What has just gone may have been the current partner or the object of a search.
-  RepairRecordShape(record);
+  // The tables are looked up by a sound record, and what they take away may have been the current partner or the
+  // object of a search.
+  RepairShape(record);
+  FitToTables(record, tables);
+  RepairShape(record);
   return record != before;
 }
 

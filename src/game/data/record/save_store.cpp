@@ -6,7 +6,6 @@
 
 #include "engine/core/log.h"
 #include "game/data/record/ilyra_player_data.h"
-#include "game/data/record/record_repair.h"
 #include "game/data/record/save_text.h"
 
 namespace ilyra {
@@ -34,17 +33,15 @@ std::vector<std::string> DifferingKeys(std::string_view first, std::string_view 
 
 }  // namespace
 
-// Play itself must never make what a load would have to mend, such as a balance below zero or an index that points
-// nowhere. Should it happen, the error names the fields, and the mended record is what is written, so that the next
-// start matches what the player sees after a load.
-std::string SaveStore::SoundText(const PlayerRecord& record) {
-  std::string text = WriteSaveText(record);
+// Play itself must never leave what a load would have to mend, such as a balance below zero or an index that points
+// nowhere. Should it happen, the error names the fields. The record is written as it stands: the next load mends it as
+// it mends any other, and keeps a copy of what it found. The tables are left out here: a record is fitted to those of
+// the content that loads it.
+void SaveStore::ReportNonsense(const PlayerRecord& record, std::string_view text) {
   PlayerRecord mended = record;
-  if (!RepairRecordShape(mended)) return text;
-  std::string mendedText = WriteSaveText(mended);
-  Log::Error("The record to save holds values that make no sense: {}; they are saved mended",
-             fmt::join(DifferingKeys(text, mendedText), ", "));
-  return mendedText;
+  if (!MendRecord(mended, {})) return;
+  Log::Error("The record to save holds values that make no sense: {}",
+             fmt::join(DifferingKeys(text, WriteSaveText(mended)), ", "));
 }
 
 PlayerRecord SaveStore::Load() {
@@ -59,7 +56,8 @@ PlayerRecord SaveStore::Load() {
     KeepCopy("is of another version");
     return DiscardOtherVersion(save->record.version);
   }
-  if (save->wasMended) KeepCopy("holds values that make no sense");
+  const bool isMended = MendRecord(save->record, tables);
+  if (isMended || save->wasMended) KeepCopy("holds values that make no sense");
   return std::move(save->record);
 }
 
@@ -74,6 +72,7 @@ PlayerRecord SaveStore::Recover() {
     Log::Error("Parse save text failed");
   }
   PlayerRecord record = backup ? backup->record : PlayerRecord();
+  MendRecord(record, tables);
   // A file that could not even be copied may only be out of reach for now, so it is left until the next save point.
   if (isCopyKept) Save(record, false);
   return record;
@@ -86,7 +85,8 @@ PlayerRecord SaveStore::DiscardOtherVersion(int version) {
 }
 
 std::string SaveStore::Save(const PlayerRecord& record, bool withBackup) {
-  std::string text = SoundText(record);
+  std::string text = WriteSaveText(record);
+  ReportNonsense(record, text);
   WriteFile(text);
   if (withBackup) {
     settings.SetString(kBackupKey, text);

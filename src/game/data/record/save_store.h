@@ -12,18 +12,22 @@
 #include "engine/host/files.h"
 #include "engine/host/settings.h"
 #include "game/data/record/player_record.h"
+#include "game/data/record/record_repair.h"
 
 namespace ilyra {
 
 class SaveStore {
  public:
-  SaveStore(Files& files, Settings& settings) : files(files), settings(settings) {}
+  // A record is mended against the tables given.
+  SaveStore(Files& files, Settings& settings, const RecordTables& tables = {})
+      : files(files), settings(settings), tables(tables) {}
 
   // Without a file this is a new game, whatever the backup holds. A file that can't be read or parsed gives way to the
-  // backup, or else to a new game. One of another version empties the settings too, and nothing is written.
+  // backup, or else to a new game. One of another version empties the settings too, and nothing is written. The record
+  // given is mended (`MendRecord`), and a copy is kept of a file that had to be.
   PlayerRecord Load();
   // Returns the record's text, even when the file could not be written; play goes on. A record that a load would have
-  // to mend is logged as an error and saved mended.
+  // to mend is logged as an error and saved as it stands.
   std::string Save(const PlayerRecord& record, bool withBackup);
   // Makes the text the save file, unless it is no save of this version.
   bool Restore(std::string_view text);
@@ -34,7 +38,7 @@ class SaveStore {
   bool KeepCopy(std::string_view fault);
 
  private:
-  static std::string SoundText(const PlayerRecord& record);
+  static void ReportNonsense(const PlayerRecord& record, std::string_view text);
   PlayerRecord Recover();
   PlayerRecord DiscardOtherVersion(int version);
   void EraseSaveAndSettings();
@@ -42,6 +46,7 @@ class SaveStore {
 
   Files& files;
   Settings& settings;
+  RecordTables tables;
 };
 
 }  // namespace ilyra

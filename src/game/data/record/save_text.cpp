@@ -2,12 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/saturate.h"
 #include "engine/core/strings.h"
-#include "game/data/record/record_repair.h"
 
 namespace ilyra {
 namespace {
@@ -194,19 +195,28 @@ class Reader {
     return true;
   }
 
+  // A number beyond the field's range stops at its end, and a fraction is cut off; either counts as mended.
   template <std::signed_integral T>
-  static bool Take(const Json& value, T& field) {
+  bool Take(const Json& value, T& field) {
     if (value.is_number_unsigned()) {
-      field = Saturate<T>(value.get<uint64_t>());
+      const auto number = value.get<uint64_t>();
+      field = Saturate<T>(number);
+      wasMended |= !std::in_range<T>(number);
     } else if (value.is_number_integer()) {
-      field = Saturate<T>(value.get<int64_t>());
+      const auto number = value.get<int64_t>();
+      field = Saturate<T>(number);
+      wasMended |= !std::in_range<T>(number);
     } else if (value.is_number_float()) {
-      field = Saturate<T>(value.get<double>());
+      const auto number = value.get<double>();
+      field = Saturate<T>(number);
+      // The least value of a signed type is a power of two, so both ends are exact as doubles.
+      constexpr auto kLeast = static_cast<double>(std::numeric_limits<T>::min());
+      wasMended |= !(number >= kLeast && number < -kLeast && std::trunc(number) == number);
     }
     return value.is_number();
   }
 
-  static bool Take(const Json& value, CharacterID& field) {
+  bool Take(const Json& value, CharacterID& field) {
     int number = 0;
     if (!Take(value, number)) return false;
     field = static_cast<CharacterID>(number);
@@ -272,7 +282,7 @@ std::optional<ParsedSave> ParseSaveText(std::string_view text) {
   reader.Read(json, save.record);
   const Json::json_pointer character("/DicCharacterData/" + EnumName(save.record.CurrentCharacterID));
   save.hadCurrentCharacter = json.contains(character) && json[character].is_object();
-  save.wasMended = RepairRecordShape(save.record) || reader.wasMended;
+  save.wasMended = reader.wasMended;
   return save;
 }
 

@@ -10,8 +10,9 @@
 namespace ilyra {
 
 struct ParsedSave {
+  // As the text holds it: `MendRecord` makes it one that can be played.
   PlayerRecord record;
-  // Some value could not be taken as it stood.
+  // Some value could not be taken as it stood, such as a number beyond its field's range or a fraction in a whole one.
   bool wasMended = false;
   // The text itself held the current character, who thus isn't one made up for the record.
   bool hadCurrentCharacter = false;
@@ -20,9 +21,9 @@ struct ParsedSave {
 // The keys always come in the same order, with no white space between them.
 std::string WriteSaveText(const PlayerRecord& record);
 
-// Nothing when the text is no JSON object or its version is no number. Anything else gives a record of sound shape that
-// holds as much of the text as could be used: unknown keys are ignored, and what is missing, null or of the wrong type
-// has the value of a new game.
+// Nothing when the text is no JSON object or its version is no number. Anything else gives a record that holds as much
+// of the text as could be used: unknown keys are ignored, and what is missing, null or of the wrong type has the value
+// of a new game.
 std::optional<ParsedSave> ParseSaveText(std::string_view text);
 
 }  // namespace ilyra

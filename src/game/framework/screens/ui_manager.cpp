@@ -1,5 +1,7 @@
 #include "game/framework/screens/ui_manager.h"
 
+#include <algorithm>
+
 #include "engine/render/image.h"
 #include "engine/scene/declare.h"
 #include "engine/ui/input.h"
@@ -13,6 +15,14 @@ Object& AddFullScreenChild(Object& parent, std::string name) {
   Object& child = Object::Create(std::move(name), &parent);
   child.size = kCanvasSize;
   return child;
+}
+
+// What a screen draws over itself, such as a list that unfolds, goes up with it, but stays under the loading screens.
+void Lift(Object& object, int rise) {
+  for (Object* child : object.Children()) {
+    if (child->order) child->order = std::min(*child->order + rise, UIManager::kLoadingScreenOrder - 1);
+    Lift(*child, rise);
+  }
 }
 
 }  // namespace
@@ -39,6 +49,7 @@ void UIManager::Open(std::string_view path, TransferEffect effect, bool isEnable
     if (screen) {
       screen->transferEffect = effect;
       screen->isEnableBlocker = isEnableBlocker;
+      PlaceOnTop(screen->object());
       m_uiDataList.emplace_back(screen);
       screen->object().SetParent(UIParent);
       PlayOpeningEffect(screen->object(), effect);
@@ -52,6 +63,19 @@ void UIManager::Open(std::string_view path, TransferEffect effect, bool isEnable
   if (path.empty()) return show(nullptr);
   EnableBlocker(true);
   ResourceManager::instance().LoadObject<IlyraUIBase>(path, {this, show});
+}
+
+void UIManager::PlaceOnTop(Object& screen) const {
+  const int own = screen.order.value_or(kScreenOrder);
+  if (own >= kLoadingScreenOrder) return;
+  int top = own;
+  for (const IlyraUIBase* open : m_uiDataList) {
+    const int order = open ? open->object().order.value_or(kScreenOrder) : kScreenOrder;
+    if (order < kLoadingScreenOrder) top = std::max(top, order);
+  }
+  if (top == own) return;
+  Lift(screen, top - own);
+  screen.order = top;
 }
 
 void UIManager::CloseUI(Object* ui, Callback<> onComplete, TransferEffect effect) {

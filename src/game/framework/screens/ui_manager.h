@@ -14,8 +14,12 @@ class UIManager : public Manager<UIManager> {
 
  public:
   static constexpr LogKind kSecondCopyLogKind = LogKind::Warning;
-  // Screens are drawn over whatever has a lower `order`.
+  // Screens are drawn over whatever has a lower `order`. They stack in the order they open: one that opens while a
+  // screen of a higher order is up (the connecting overlay, a tooltip) is lifted level with it, and being the later
+  // one, is drawn over it and takes the taps. Loading screens, from `kLoadingScreenOrder` up, stay over the stack: they
+  // are never lifted, and nothing is lifted past them.
   static constexpr int kScreenOrder = 100;
+  static constexpr int kLoadingScreenOrder = 300;
 
   // Loads a screen and puts it on top. `onComplete` gets it before it starts, or null after a logged failure; for a
   // screen that has been open before, that is within this call.
@@ -56,6 +60,7 @@ class UIManager : public Manager<UIManager> {
   void Update() override;
   void Open(std::string_view path, TransferEffect effect, bool isEnableBlocker, std::function<void(Object*)> onOpened);
   void OnBackKey();
+  void PlaceOnTop(Object& screen) const;
 
   std::vector<Ref<IlyraUIBase>> m_uiDataList;
   EventSubscriptions events;
