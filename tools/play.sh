@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs one play script as the tests do: set up by its leading comments, and failing on errors that they don't allow
 # (see docs/testing.md). Further arguments go to the driver, and shots to build/shots/.
-# The driver is built with the preset $ILYRA_PRESET (default: dev), unless $ILYRA_PLAY names one.
+# The driver is built with the preset $ILYRA_PRESET (default: dev), unless $ILYRA_PLAY names one. With
+# $ILYRA_KEEP_DATA set, the data folder is copied there at the end.
 set -euo pipefail
 
 (($# > 0)) || { echo "usage: tools/play.sh SCRIPT [OPTION]..." >&2; exit 2; }
@@ -40,6 +41,8 @@ done <"$script"
 cd "$root/build/shots"
 status=0
 "$ILYRA_PLAY" "${options[@]}" "$@" "$script" | tee "$scratch/output" || status=$?
+
+[[ -z ${ILYRA_KEEP_DATA:-} ]] || cp -a "$scratch/data/." "$ILYRA_KEEP_DATA"
 
 errors=$(grep -a '^E ' "$scratch/output" | grep -avFf "$scratch/allowed" || true)
 [[ -z $errors ]] || printf 'Errors that the script does not allow:\n%s\n' "$errors" >&2

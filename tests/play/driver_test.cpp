@@ -74,6 +74,18 @@ TEST_F(Driving, WhatIsHiddenIsNotThereAndWhatIsCoveredCannotBeTapped) {
   EXPECT_FALSE(log.Has("bought"));
 }
 
+// What takes no taps can still hide a part of a target: a number under a box, a button's corner under another.
+TEST_F(Driving, WhatIsDrawnOverAPartOfATargetIsNamedButItsOwnPartsAndWhatDrawsNothingAreNot) {
+  Spawn(R"(<Object name="blocker" anchor="fill"><Image raycastTarget="true"/></Object>)");
+  Play("expect clear \"first\"");
+  Spawn(R"(<Object name="tag" pos="95 235" size="30 30"><Image solid="true" color="red"/></Object>)");
+  EXPECT_THAT(Playing("expect clear \"first\""),
+              ThrowsMessage<play::StepFailure>(HasSubstr("\"tag\" is drawn over it")));
+  Play("expect clear \"second\"");
+  EXPECT_THAT(Playing("expect clear \"nowhere\""), ThrowsMessage<play::StepFailure>(HasSubstr("not there")));
+  EXPECT_THROW(Play("expect no clear \"first\""), play::ScriptError);
+}
+
 TEST_F(Driving, ALineIsMatchedOnlyOnceAndAWaitEndsAtItsLimit) {
   Play(R"(repeat 2
             tap "second"  # twice

@@ -37,6 +37,10 @@ Target ReadTarget(ScriptLine& line) {
 
 Condition ReadConditionKind(ScriptLine& line) {
   const bool negated = line.Accept("no");
+  if (line.Accept("clear")) {
+    if (negated) line.Fail("\"no clear\" is no condition: say what should be drawn over it");
+    return Condition::Clear;
+  }
   const bool ready = line.Accept("ready");
   return ready ? (negated ? Condition::NotReady : Condition::Ready)
                : (negated ? Condition::Absent : Condition::Visible);

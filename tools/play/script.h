@@ -21,8 +21,9 @@ struct Target {
   Vec2 point{0, 0};
 };
 
-// `Ready` is visible, not covered and not disabled; `NotReady` is anything else.
-enum class Condition { Visible, Absent, Ready, NotReady };
+// `Ready` is visible, not covered and not disabled; `NotReady` is anything else. `Clear` is visible with nothing drawn
+// over any part of it.
+enum class Condition { Visible, Absent, Ready, NotReady, Clear };
 
 struct Step;
 using Script = std::vector<Step>;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/strings.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/text.h"
 #include "engine/scene/world.h"
 #include "engine/ui/pointer_router.h"
@@ -107,6 +108,33 @@ Aim View::AimAt(const Sighting& sighting, bool needsOwnControl) const {
   }
   if (isReached) return {.point = point, .isDisabled = taker && !taker->IsInteractable()};
   return {point, hit ? fmt::format("\"{}\" would take the tap", PathOf(hit->visual->object())) : "it takes no taps"};
+}
+
+std::string View::DrawnOver(const Target& target) const {
+  const std::vector<Sighting> found = Find(target);
+  if (found.empty()) return "it is not there";
+  const Sighting& sighting = found.back();
+  const auto first = std::ranges::find(items, sighting.item, [](const StageItem& item) { return &item; });
+  DrawList drawn;
+  for (auto item = first; item != items.end(); ++item) {
+    if (IsAtOrBelow(item->visual->object(), *sighting.object) || !IsVisible(*item)) continue;
+    drawn.Clear();
+    item->visual->Draw(drawn, item->appearance);
+    for (const Quad& quad : drawn.quads()) {
+      if (std::ranges::none_of(quad.corners, [](const Vertex& corner) { return corner.color.a >= kFaintestAlpha; })) {
+        continue;
+      }
+      Rect bounds{quad.corners[0].position, quad.corners[0].position};
+      for (const Vertex& corner : quad.corners) {
+        bounds.min = {std::min(bounds.min.x, corner.position.x), std::min(bounds.min.y, corner.position.y)};
+        bounds.max = {std::max(bounds.max.x, corner.position.x), std::max(bounds.max.y, corner.position.y)};
+      }
+      if (!bounds.Intersect(item->appearance.clip).Intersect(sighting.bounds).IsEmpty()) {
+        return fmt::format("\"{}\" is drawn over it", PathOf(item->visual->object()));
+      }
+    }
+  }
+  return "";
 }
 
 std::vector<View::Sighting> View::Find(const Target& target) const {

@@ -35,6 +35,8 @@ class View {
   bool Shows(const Target& target) const;
   // Of several that match, the topmost that a tap would reach.
   Aim AimAt(const Target& target) const;
+  // Why the topmost that matches is not wholly in sight: what is drawn over a part of it. Empty when nothing is.
+  std::string DrawnOver(const Target& target) const;
 
   // From back to front.
   std::vector<std::string> Texts() const;

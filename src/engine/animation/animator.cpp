@@ -34,10 +34,15 @@ void Animator::Prepare() {
 void Animator::OnEnable() { ApplyPose(); }
 
 void Animator::OnDisable() {
-  if (object().IsActiveInHierarchy()) return;
+  if (!object().IsActiveInHierarchy()) Rewind();
+}
+
+void Animator::Rewind() {
+  Prepare();
   hasAnimated = false;
   triggers.clear();
   Enter(Default());
+  if (IsActiveAndEnabled()) ApplyPose();
 }
 
 void Animator::Play(AnimatorId state) {

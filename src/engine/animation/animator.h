@@ -36,6 +36,8 @@ class Animator : public Component {
   // Restarts the state and calls back when it first reaches its end; not if another takes over before that. For a state
   // that doesn't exist it calls back at once.
   void PlayThen(AnimatorId state, Callback<> onComplete);
+  // Back to the start of the default state with the triggers cleared, as when its object is deactivated.
+  void Rewind();
 
   bool HasState(AnimatorId state) const { return clips && clips->Find(state.hash); }
   // Also while a state holds its last pose.

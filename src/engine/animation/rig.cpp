@@ -18,17 +18,37 @@ ILYRA_DECLARE(Rig) {
 }
 
 void Rig::OnLoaded(LoadContext& context) {
+  // A rig without a sheet draws nothing until it copies one.
+  if (sheet.empty()) return;
   figure = std::make_shared<const RigSheet>(RigSheet::Load(sheet, palette));
   joints.resize(figure->parts.size());
   for (const size_t index : figure->parentsFirst) {
-    const RigSheet::Part& part = figure->parts[index];
-    Object& joint = Object::Create(part.name, part.parent ? joints[*part.parent].get() : &object());
-    joint.anchorMin = joint.anchorMax = joint.parent()->pivot;
-    joint.position = part.position;
-    joint.SetActive(!part.isHidden);
-    joints[index] = &joint;
-    if (part.picture) context.DependOn(Asset(part.picture));
+    MakeJoint(index).SetActive(!figure->parts[index].isHidden);
+    if (figure->parts[index].picture) context.DependOn(Asset(figure->parts[index].picture));
   }
+}
+
+Object& Rig::MakeJoint(size_t index) {
+  const RigSheet::Part& part = figure->parts[index];
+  Object& joint = Object::Create(part.name, part.parent ? joints[*part.parent].get() : &object());
+  joint.anchorMin = joint.anchorMax = joint.parent()->pivot;
+  joint.position = part.position;
+  joints[index] = &joint;
+  return joint;
+}
+
+void Rig::CopyFigure(const Rig& source) {
+  for (size_t index = 0; figure && index < joints.size(); ++index) {
+    if (joints[index] && !figure->parts[index].parent) joints[index]->Destroy();
+  }
+  sheet = source.sheet;
+  palette = source.palette;
+  skin = source.skin;
+  flipX = source.flipX;
+  figure = source.figure;
+  joints.assign(figure ? figure->parts.size() : 0, nullptr);
+  if (!figure) return;
+  for (const size_t index : figure->parentsFirst) MakeJoint(index).SetActive(!figure->parts[index].isHidden);
 }
 
 void Rig::PlaceParts(const Affine& root) const {

@@ -14,6 +14,9 @@ class Rig : public Graphic {
 
  public:
   void Draw(DrawList& list, const Appearance& appearance) const override;
+  // Wears the figure of another rig at rest, as its sheet draws it: the sheet, colours, skin and side, whatever pose
+  // the other rig is in. Its own tint, alpha and flash stay.
+  void CopyFigure(const Rig& source);
 
   std::string skin;
   // Fades the figure, whatever its colour.
@@ -26,6 +29,7 @@ class Rig : public Graphic {
  private:
   void OnLoaded(LoadContext& context) override;
   void PlaceParts(const Affine& root) const;
+  Object& MakeJoint(size_t index);
 
   std::string sheet;
   std::string palette;

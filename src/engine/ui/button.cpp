@@ -17,10 +17,11 @@ ILYRA_DECLARE(Button) {
   FIELD(onRelease);
   FIELD(showsPressed);
   FIELD(showsDisabled);
+  FIELD(looksDisabled);
 }
 
 void Button::Affect(Appearance& appearance) const {
-  if (!interactable && showsDisabled) {
+  if ((!interactable || looksDisabled) && showsDisabled) {
     appearance.tint = appearance.tint * kDisabledTint;
     appearance.grey = true;
   } else if (isHeld && showsPressed) {

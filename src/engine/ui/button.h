@@ -6,6 +6,7 @@
 namespace ilyra {
 
 // Sinks and darkens while it is held and turns grey while its own `interactable` is off, with all that is below it.
+// `looksDisabled` greys it the same way while it still takes presses, for a button whose press tells why it can't act.
 class Button : public Control {
   ILYRA_COMPONENT(Button, Control);
 
@@ -22,6 +23,7 @@ class Button : public Control {
   Action<> onRelease;
   bool showsPressed = true;
   bool showsDisabled = true;
+  bool looksDisabled = false;
 
  protected:
   void OnDisable() override { OnPointerUp(); }

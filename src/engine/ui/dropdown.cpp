@@ -20,18 +20,22 @@ void Dropdown::SetOptions(std::vector<std::string> newOptions) {
 }
 
 void Dropdown::SetValue(int index) {
-  const int before = value;
+  // The choice it holds already leaves the caption alone too: its screen may have written another there.
+  if (Clamped(index) == value) return;
   SetValueWithoutNotify(index);
-  if (value != before) onValueChanged.Invoke(value);
+  onValueChanged.Invoke(value);
 }
 
 void Dropdown::SetValueWithoutNotify(int index) {
-  value = std::max(0, std::min(index, static_cast<int>(options.size()) - 1));
+  isSetByCode = true;
+  value = Clamped(index);
   captionText->text = options.empty() ? "" : options[value];
 }
 
+int Dropdown::Clamped(int index) const { return std::max(0, std::min(index, static_cast<int>(options.size()) - 1)); }
+
 void Dropdown::Start() {
-  if (!options.empty()) SetValueWithoutNotify(value);
+  if (!isSetByCode && !options.empty()) SetValueWithoutNotify(value);
 }
 
 void Dropdown::Show() {

@@ -28,12 +28,15 @@ class Dropdown : public Button {
   Action<int> onValueChanged;
 
  private:
-  // Shows the choice that content gave, unless code has set one already.
+  // Shows the choice that content gave, unless code has set options or a choice already: a drop-down on a bar that
+  // is first shown later starts only then, after its screen has written the caption.
   void Start() override;
+  int Clamped(int index) const;
 
   std::vector<std::string> options;
   std::vector<Ref<Object>> rows;
   int value = 0;
+  bool isSetByCode = false;
 };
 
 }  // namespace ilyra

@@ -22,7 +22,7 @@ namespace ilyra {
 void RegisterHomeComponents(ComponentRegistry& registry) {
   registry.Add<MenuUIv3>();
   registry.Add<CharacterUI, SkillInfoUIv2, SkillInfoItemUI, SkillInfoUIRuneButton, SkillIconUI, SkillUnlockUI>();
-  registry.Add<FieldOfGodUI, FieldOfGodUiUnit, GodRealmUI, RealmItemIcon, RealmUI, RealmTouchUI, RealmRandomDot>();
+  registry.Add<FieldOfGodUI, FieldOfGodUiUnit, GodRealmUI, RealmItemIcon, RealmUI, RealmRandomDot>();
   registry.Add<HomeTopController, HomeTopUI, IndexSetUI, IndexSetUiUnit, MainStoryUI, MainStoryUiUnit, MenuUI>();
   registry.Add<PartnerUI, PartnerItemUI, PartnerInfoUI, PartnerDragView, VioletCoin>();
 }

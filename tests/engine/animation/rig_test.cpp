@@ -47,5 +47,24 @@ TEST_F(RigTest, OnlyRigsOfOnePaletteSharePictures) {
   EXPECT_NE(quads.at(1).paint.image, quads.at(5).paint.image);
 }
 
+// A copy stands as the original's sheet draws it, in the original's skin and on its side, whatever pose the original
+// is in, and in its own tint.
+TEST_F(RigTest, ACopyWearsTheOriginalAtRestAndKeepsItsOwnTint) {
+  Object& original = Spawn(R"(<Object><Rig sheet="Test/sheet" skin="fire" flipX="true"/></Object>)");
+  Rig& copy = *Spawn(R"(<Object><Rig color="#000000"/></Object>)").GetComponent<Rig>();
+  ASSERT_EQ(Drawn().size(), 3) << "a rig without a sheet draws nothing";
+  original.Find("body")->rotation = 180;
+  copy.CopyFigure(*original.GetComponent<Rig>());
+  original.GetComponent<Rig>()->skin = "";
+
+  const std::vector<Quad> quads = Drawn();
+  ASSERT_EQ(quads.size(), 5);
+  EXPECT_LT(Length(Center(quads[0]) - Vec2(50, 50)), 1) << "the original's tail, turned and flipped";
+  EXPECT_LT(Length(Center(quads[2]) - Vec2(-50, 50)), 1) << "the copy's, at rest and flipped";
+  EXPECT_EQ(quads[2].paint.image, quads[0].paint.image);
+  EXPECT_EQ(quads[2].corners[0].color.r, 0);
+  EXPECT_EQ(quads[2].corners[0].color.a, 1);
+}
+
 }  // namespace
 }  // namespace ilyra

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
@@ -41,6 +42,30 @@ TEST_F(Widgets, ATapStopsAtWhateverTakesTapsEvenIfThatDoesNotAnswer) {
     Listen("under");
     Play("tap 0 0");
     EXPECT_EQ(!std::exchange(heard, {}).empty(), c.reachesButton) << c.cover;
+    scene.Destroy();
+  }
+}
+
+// A button whose press tells why it can't act looks like a disabled one and still hears the press.
+TEST_F(Widgets, AButtonGreysWhenDisabledOrWhenItOnlyLooksSoAndOnlyTheDisabledOneMissesTheTap) {
+  const struct {
+    const char* button;
+    bool grey, heard;
+  } cases[] = {{"", false, true},
+               {"interactable='false'", true, false},
+               {"looksDisabled='true'", true, true},
+               {"looksDisabled='true' showsDisabled='false'", false, true}};
+  for (const auto& c : cases) {
+    Object& scene = Spawn(fmt::format(
+        "<Object><Object name='b' size='99'><Image picture='Art/Kit/star'/><Button {}/></Object></Object>", c.button));
+    Listen("b");
+    RunFrames(1);
+    DrawList list;
+    engine.Draw(list);
+    ASSERT_EQ(list.quads().size(), 1u) << c.button;
+    EXPECT_EQ(list.quads()[0].paint.grey, c.grey) << c.button;
+    Play("tap 0 0");
+    EXPECT_EQ(!std::exchange(heard, {}).empty(), c.heard) << c.button;
     scene.Destroy();
   }
 }
@@ -144,6 +169,19 @@ TEST_F(Widgets, ADropDownShowsTheChoiceThatContentGaveIt) {
   Spawn(R"(<Object name="choice" use="Widgets/dropdown"><Dropdown options="one;two words" value="1"/></Object>)");
   RunFrames(1);
   EXPECT_EQ(Find<Text>("caption").text, "two words");
+}
+
+// As a screen does that sets up a drop-down on a bar that is hidden until a tab shows it.
+TEST_F(Widgets, ADropDownThatStartsLateKeepsTheCaptionItsScreenGaveIt) {
+  Object& bar = Spawn(R"(<Object name="bar" active="false"><Object name="choice" use="Widgets/dropdown"/></Object>)");
+  Dropdown& choice = *bar.GetComponentInChildren<Dropdown>(true);
+  choice.SetOptions({"one", "two", "three"});
+  choice.captionText->text = "three";
+  RunFrames(1);
+  bar.SetActive(true);
+  RunFrames(1);
+  EXPECT_EQ(Find<Text>("caption").text, "three");
+  EXPECT_EQ(choice.GetValue(), 0);
 }
 
 TEST_F(Widgets, SlidersDropDownsAndFieldsTakeTheirValuesFromThePlayer) {

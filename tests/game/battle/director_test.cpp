@@ -5,10 +5,12 @@
 #include "engine/host/host.h"
 #include "game/battle/battle_scene.h"
 #include "game/battle/realms/realm_finder.h"
+#include "game/battle/rewards/coin_dropout.h"
 #include "game/battle/screens/ilyra_skill_cutin_ui.h"
 #include "game/data/record/ilyra_player_data.h"
 #include "game/framework/scenes/scene_manager.h"
 #include "game/framework/screens/ui_manager.h"
+#include "game/story/dialog/dialog_manager2.h"
 #include "support/game_test.h"
 
 namespace ilyra {
@@ -378,6 +380,80 @@ TEST_F(BossFight, ARetireWhileTheJumpFlagIsAlreadySetStartsTheAreaOverWithTheFla
   ASSERT_TRUE(RunUntil([&] { return scene.state.canAttackMob && scene.state.currentBattleMobData != boss; }, 30));
   EXPECT_EQ(scene.state.currentAreaID, 5);
   EXPECT_TRUE(IlyraPlayerData::instance().CanJumpToBossArea);
+}
+
+// A kill's whole show at once: coins, an ore, a weapon, a card, a token and the ads chest.
+void DropEverything(BattleScene& scene) {
+  constexpr int kOre = 2, kWeapon = 24, kCard = 26, kToken = 45;
+  BattleMobData& mob = *scene.state.currentBattleMobData;
+  mob.sp = 50;
+  mob.sp_num = 5;
+  mob.dropGroupId = mob.dropGroupIdFirst = {kOre, kWeapon, kCard, kToken};
+  scene.rewards.DropOutSp(false);
+  scene.rewards.DropItemAndWeapon();
+  scene.state.dropAdsChest = true;
+  scene.rewards.DropAdsChest();
+}
+
+// What is still to be seen of the drops: each that shows, and each coin lent out.
+std::vector<std::string> DropsOnTheirWay(const BattleScene& scene) {
+  std::vector<std::string> shown;
+  for (const Ref<Object>& drop :
+       {scene.weaponOffset, scene.cardOffset, scene.mineOffset, scene.tokenOffset, scene.chestOffset}) {
+    if (drop->IsActive()) shown.push_back(drop->name);
+  }
+  for (const ObjectPoolData* coin : scene.spOffset->parent()->GetComponentsInChildren<ObjectPoolData>(true)) {
+    if (coin->isUsed) shown.push_back("a coin");
+  }
+  return shown;
+}
+
+TEST_F(BossFight, EveryDropArrivesWhateverComesWhileItPopsOrFlies) {
+  const nlohmann::json start = SavedRecord();
+  Tracked owner;
+  const struct {
+    const char* what;
+    std::function<void(BattleScene&)> interrupt;
+  } cases[] = {
+      {"nothing", [](BattleScene&) {}},
+      {"the same drops again", [](BattleScene& scene) { DropEverything(scene); }},
+      {"the next area", [](BattleScene& scene) { StartRoutine(scene.progression.State_GotoNextAreaPos()); }},
+      {"a map change", [](BattleScene& scene) { StartRoutine(scene.progression.State_GotoNextAreaMap(false, false)); }},
+      {"a story scene",
+       [&](BattleScene&) {
+         SpawnPrefab(DialogManager2::PATH_ASSET)
+             .GetComponent<DialogManager2>()
+             ->StartDialog("main_1_2", {&owner, [](const std::string&) {}}, true);
+       }},
+      {"a pause", [&](BattleScene&) { Play("pause\nwait 5\nresume"); }},
+      {"a retire", [](BattleScene&) { SendEvent(EventID::MenuUiClickRetireBossBtn); }},
+      {"leaving the battle", [](BattleScene& scene) { scene.progression.ChangeToHomeTopScene(); }},
+  };
+  for (const float moment : {0.3f, 1.2f}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(fmt::format("{} after {} s", c.what, moment));
+      GivenSave(start);
+      BattleScene* scene = &EnterBattle();
+      DropEverything(*scene);
+      RunSeconds(moment);
+      c.interrupt(*scene);
+      if (std::string_view(c.what) == "leaving the battle") {
+        ASSERT_TRUE(RunUntil([] { return SceneManager::instance().CurrentSceneName() == "HomeTop"; }, 10));
+        EXPECT_TRUE(Object::FindAllComponents<CoinDropout>().empty());
+        continue;
+      }
+      EXPECT_TRUE(RunUntil([&] { return DropsOnTheirWay(*scene).empty(); }, 10))
+          << testing::PrintToString(DropsOnTheirWay(*scene));
+      // And the next kill's show is whole as well.
+      ASSERT_TRUE(RunUntil([&] { return scene->state.currentBattleMobData && scene->state.canAttackMob; }, 30));
+      DropEverything(*scene);
+      RunSeconds(0.5);
+      const Vec2 ore = scene->mineOffset->Find("pop")->position;
+      EXPECT_TRUE(ore.x == 0 && ore.y > 120 && ore.y < 145) << "the ore pops where it dropped, not at " << ore.y;
+      EXPECT_TRUE(RunUntil([&] { return DropsOnTheirWay(*scene).empty(); }, 10))
+          << testing::PrintToString(DropsOnTheirWay(*scene));
+    }
+  }
 }
 
 }  // namespace

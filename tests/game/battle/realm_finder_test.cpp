@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/battle/realms/realm_finder.h"
+#include "game/battle/realms/realm_touch_ui.h"
 #include "game/data/record/ilyra_player_data.h"
+#include "game/framework/screens/ui_manager.h"
 #include "game/framework/tables/table_manager.h"
 #include "support/game_test.h"
 
@@ -62,6 +64,36 @@ TEST_F(RealmFinding, ExpiredRealmsLeaveBothListsAtTheirIndexButThePendingOneStay
   finder->OnClearRealmTimeOver();
   EXPECT_EQ(record().ListRealmId, (std::vector<int>{2, 3}));
   EXPECT_EQ(record().ListRealmRemainTime, (std::vector<int64_t>{now + 60}));
+}
+
+// The window is asked for within one look of the flash's last frame, while the flash still fades out, and not once the
+// flash has been taken away.
+TEST_F(RealmFinding, TheWindowFollowsTheEndOfTheFlashsClipNotItsRemoval) {
+  Tracked listener;
+  Ref<RealmTouchUI> flash;
+  int framesSinceEnd = -1;
+  std::optional<int> openedAfter;
+  bool flashStillThere = false;
+  EventSubscriptions events;
+  events.Add(EventID::RealmUIOpen, EventCallBack{&listener, [&](const EventArgs&) {
+                                                   const bool ended = flash && flash->m_AnimEnd();
+                                                   openedAfter = framesSinceEnd >= 0 ? framesSinceEnd : ended ? 0 : -1;
+                                                   flashStillThere = flash.get() != nullptr;
+                                                 }});
+  finder->OnRealmAcitve(16);
+  for (int i = 0; i < record().CurrentIntervalInfo[2]; ++i) SendEvent(EventID::RealmCounter);
+  ASSERT_TRUE(finder->CheckReachKillAmount());
+  ASSERT_TRUE(RunUntil([&] { return (flash = UIManager::instance().FindOpen<RealmTouchUI>()).get() != nullptr; }, 2));
+  for (int frame = 0; frame < 45 * 4 && !openedAfter; ++frame) {
+    RunFrames(1);
+    if (framesSinceEnd >= 0) ++framesSinceEnd;
+    if (framesSinceEnd < 0 && flash && flash->m_AnimEnd()) framesSinceEnd = 0;
+  }
+  ASSERT_GE(framesSinceEnd, 0) << "the flash's clip never ended";
+  ASSERT_TRUE(openedAfter) << "the window was never asked for";
+  EXPECT_GE(*openedAfter, 0) << "asked for before the flash ended";
+  EXPECT_LE(*openedAfter, 5) << "a look every tenth of a second, at 45 frames a second";
+  EXPECT_TRUE(flashStillThere);
 }
 
 }  // namespace

@@ -148,16 +148,17 @@ TEST_F(BossTest, AShieldLeftStandingHealsAndReturnsWithTheCountOfTheHealedBand) 
   EXPECT_EQ(boss.CalculateDamage(50), 50);
 }
 
+// A defeat leaves the boss charging under its banner until the charge is over; then it stops, without the smash.
 TEST_F(BossTest, OnlyTheFirstSkillAPauseOrADefeatStopsTheSmash) {
   const struct {
     const char* what;
     std::function<void(BattleMobData&)> act;
-    bool smashes;
+    bool stillCharging, smashes;
   } cases[] = {
-      {"second skill", [](auto&) { StartSkill(1), EndSkill(); }, true},
-      {"first skill", [](auto&) { StartSkill(0), EndSkill(); }, false},
-      {"pause", [](auto& boss) { boss.SetEnable(false), boss.SetEnable(true); }, false},
-      {"defeat", [](auto&) { SendEvent(EventID::BattleCharacterDie); }, false},
+      {"second skill", [](auto&) { StartSkill(1), EndSkill(); }, true, true},
+      {"first skill", [](auto&) { StartSkill(0), EndSkill(); }, false, false},
+      {"pause", [](auto& boss) { boss.SetEnable(false), boss.SetEnable(true); }, false, false},
+      {"defeat", [](auto&) { SendEvent(EventID::BattleCharacterDie); }, true, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -165,13 +166,29 @@ TEST_F(BossTest, OnlyTheFirstSkillAPauseOrADefeatStopsTheSmash) {
     RunUntilBanner();
     EXPECT_THAT(std::exchange(blows->values, {}), SizeIs(3));
     c.act(boss);
-    EXPECT_EQ(HasBanner(), c.smashes);
-    RunSeconds(5.8);
+    RunSeconds(1);
+    EXPECT_EQ(HasBanner(), c.stillCharging);
+    EXPECT_EQ(boss.animator->GetBool("isSkill"), c.stillCharging);
+    RunSeconds(4.8);
     EXPECT_EQ(Value(std::exchange(blows->values, {}), Contains(FloatNear(300, 30))), c.smashes);
     EXPECT_FALSE(HasBanner());
     EXPECT_FALSE(boss.animator->GetBool("isSkill"));
     boss.object().Destroy();
   }
+}
+
+// The wait after the third attack already belongs to the charge: a defeat in it spends the charge, and after a continue
+// the boss attacks three times before it charges.
+TEST_F(BossTest, AfterAContinueTheSmashBossAttacksThreeTimesBeforeItCharges) {
+  Enter("boss_forgeram");
+  ASSERT_TRUE(RunUntil([&] { return blows->values.size() == 3; }, 15));
+  SendEvent(EventID::BattleCharacterDie);
+  RunSeconds(4);
+  EXPECT_FALSE(HasBanner());
+  blows->values.clear();
+  SendEvent(EventID::BattleCharacterContinue);
+  RunUntilBanner();
+  EXPECT_THAT(blows->values, SizeIs(3));
 }
 
 TEST_F(BossTest, ABossTakesItsScreensWithItEvenThoseStillLoading) {

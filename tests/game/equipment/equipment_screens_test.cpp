@@ -10,6 +10,7 @@
 #include "game/equipment/ads/ads_ui.h"
 #include "game/equipment/bag/bag_ui.h"
 #include "game/equipment/chests/chest_draw.h"
+#include "game/equipment/chests/chest_proportion_ui.h"
 #include "game/equipment/chests/shop_chest_ui.h"
 #include "game/equipment/exchange/trade_ui.h"
 #include "game/equipment/shop/shop_pack_window_ui.h"
@@ -105,6 +106,7 @@ TEST_F(Equipment, TheLastWeaponOfItsLineAtItsTopLevelOffersNeitherEnhancingNorEv
   EXPECT_FALSE(screen.object().Find("btn_enhance")->IsActive());
   EXPECT_FALSE(screen.object().Find("btn_goto_evo")->IsActive());
   EXPECT_TRUE(screen.object().Find("btn_change")->IsActive());
+  EXPECT_TRUE(log.TakeError("No limitWeaponId, currentEquipData.id=1013"));
 }
 
 TEST_F(Equipment, EvolvingPaysTheMaterialsAndKeepsTheWeaponItsUidLevelAndPlaceInEverySet) {
@@ -330,6 +332,49 @@ TEST_F(Equipment, AnOfferThatCantBePaidLeavesOnYesAndItsBuyButtonAnswersAfterThe
   EXPECT_FALSE(IsOpen<ShopPackWindowUI>());
   EXPECT_TRUE(IsOpen<ShopUI>());
   EXPECT_EQ(record().Violet, 100);
+}
+
+// Whatever its own placement, the revealed partner stands at unit scale on its spot, moved only by its offset for the
+// chest; its lit copy stands exactly on it, in front until its idle has begun and behind it afterwards.
+TEST_F(Equipment, TheRevealedPartnerStandsOnItsSpotWithItsLitCopyInFrontUntilItsIdleBegins) {
+  AddFile("Table/chest.json", R"({
+"1": {"id": "1", "groupId": "1", "rank": "1", "protect": "True", "itemId": "701", "prefab": "posed", "count": "1", "weight": "1", "showPreview": "False"}
+})");
+  AddFile("BattlePartner/posed.xml", R"(
+      <Object name="posed" pos="30 -20" scale="2 2">
+        <Rig sheet="Art/People/quillet"/>
+        <PartnerAnimController animator="@." shopChestUiOffset="5 7 0"/>
+        <Animator><Clip name="anim_pt_idle" length="1" loop="true"/></Animator>
+      </Object>)");
+  record().Violet = IlyraDefineAsset::instance().gachaCost;
+  OpenScreen<ShopChestUI>(ShopChestUI::PATH_ASSET, [this](ShopChestUI& chest) {
+    chest.Setup(false, 1, {&owner, [] {}});
+  });
+  Play("tap \"btn_skip\"\nwait 0.36");
+
+  const Object& model = Find("posed");
+  const Object& copy = Find("partner_copy");
+  const Affine stand = Find("stand").WorldTransform();
+  const Affine placed = model.WorldTransform();
+  EXPECT_LT(Length(placed.origin - stand.Point({5, 7})), 0.01f);
+  EXPECT_LT(Length(placed.x - stand.x) + Length(placed.y - stand.y), 0.001f) << "at the stand's own scale";
+  const Affine copied = copy.WorldTransform();
+  EXPECT_LT(Length(copied.origin - placed.origin) + Length(copied.x - placed.x), 0.001f);
+  EXPECT_TRUE(copy.IsActiveInHierarchy());
+  EXPECT_LT(model.SiblingIndex(), copy.SiblingIndex()) << "the copy shows first";
+  RunSeconds(0.3);
+  EXPECT_GT(model.SiblingIndex(), copy.SiblingIndex()) << "and then the partner in front of it";
+}
+
+// The rates open without a click of their own.
+TEST_F(Equipment, TheChestRatesOpenSilently) {
+  record().Violet = 1000;
+  OpenScreen<ShopUI>(ShopUI::PATH_ASSET);
+  Play("tap \"banner_0\"\nuntil ready \"btn_rates\" 3\nwait 0.5");
+  ForgetAsked();
+  Play("tap \"btn_rates\"\nwait 1");
+  EXPECT_TRUE(IsOpen<ChestProportionUI>());
+  EXPECT_THAT(Asked("sound "), ElementsAre());
 }
 
 TEST_F(Equipment, TradingGivesEachWeaponItsOwnUidDrawsARandomItemAndTakesTheCosts) {

@@ -96,7 +96,8 @@ TEST_F(PlayedSave, TheTradeTakesItsTokensAndGivesTheOre) {
 TEST_F(PlayedSave, TheOfflineRewardIsPaidTwiceOverAndTheAdsChestFiveFold) {
   // As equip/ads_ready.json has it: the home's ads chest is due.
   headless.host().settings.SetString("ILYRA_HOMETOP_ADS_NEXT_TICK", "638000000000000000");
-  const PlayerRecord saved = PlayAndQuit("equip_offline.play", "weapons.sav", {"GetOfflineRewardSp"});
+  const PlayerRecord saved = PlayAndQuit("equip_offline.play", "weapons.sav",
+                                         {"GetOfflineRewardSp", "OnAdFinish: callback target has destroy"});
   EXPECT_EQ(saved.TotalOfflineRewardSP, 0);
   EXPECT_EQ(saved.SP, 200000 + 2 * 1234 + 5 * 12 * 12 * 30);
 }
@@ -125,7 +126,7 @@ TEST_F(PlayedSave, TheFirstWeaponsTutorialLeadsThroughThePanelTheListAndTheWeapo
   Play(R"(until text "It dropped a weapon!\nLet's try it on." 5
 until ready "btn_menu_equip" 5
 tap "btn_menu_equip"
-until text "The first slot sets\nthe element of your attacks." 5
+until text "The first slot sets the element\nof your attacks. Tap it." 5
 until ready "slot_0" 5
 tap "slot_0"
 until text "Take this one." 5

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/core/time.h"
 #include "engine/host/host.h"
 #include "game/data/record/ilyra_player_data.h"
 #include "game/services/ads/ads_manager.h"
@@ -65,8 +66,12 @@ TEST_F(RewardedAds, ASecondRequestIsRefusedAndTheFirstEndsOnce) {
   const AdId first = Request(CheckRewardType::None);
   Request(CheckRewardType::None);
   EXPECT_TRUE(log.TakeError("isAdShown"));
-  ReportFromAnotherThread({{first, Kind::Loaded}, {first, Kind::Rewarded, "reward", 1}, {first, Kind::Closed}});
+  ReportFromAnotherThread({{first, Kind::Loaded}, {first, Kind::Rewarded, "reward", 1}});
   EXPECT_THAT(results, ElementsAre(true));
+  // The video closes after its reward: the result has gone out already.
+  ReportFromAnotherThread({{first, Kind::Closed}});
+  EXPECT_THAT(results, ElementsAre(true));
+  EXPECT_TRUE(log.TakeError("OnAdFinish: callback target has destroy"));
 }
 
 TEST_F(RewardedAds, AKindPaysOnlyOnceItsCoolDownHasRunItsWholeHours) {
@@ -97,6 +102,32 @@ TEST_F(RewardedAds, AKindPaysOnlyOnceItsCoolDownHasRunItsWholeHours) {
   }
   EXPECT_EQ(AdsManager::instance().GetTimeSpan("none"), 0);
   EXPECT_EQ(AdsManager::instance().GetTimeSpan("gold"), 0);
+}
+
+// With the local service's own clip, which comes in a frame or two.
+class LocalVideo : public GameTest {
+ protected:
+  static bool IsClipShown() { return Object::FindActive("ad_clip") != nullptr; }
+  Tracked owner;
+};
+
+TEST_F(LocalVideo, OnlyIOSHoldsTheGamesTimeWhileAVideoCoversIt) {
+  const struct {
+    const char* system;
+    float timeScale;
+  } cases[] = {{"Linux", 1}, {"Windows 11", 1}, {"iOS 17.2", 0}};
+  for (const auto& c : cases) {
+    headless.device.deviceFacts.operatingSystem = c.system;
+    StartWithoutScene();
+    bool rewarded = false;
+    AdsManager::instance().ShowAd({&owner, [&rewarded](bool isRewarded) { rewarded = isRewarded; }}, "none");
+    ASSERT_TRUE(RunUntil(IsClipShown, 5)) << c.system;
+    EXPECT_EQ(Time::timeScale(), c.timeScale) << c.system;
+    ASSERT_TRUE(RunUntil([&rewarded] { return rewarded; }, 10)) << c.system;
+    EXPECT_EQ(Time::timeScale(), 1) << c.system;
+    RunFrames(2);
+    EXPECT_TRUE(log.TakeError("OnAdFinish: callback target has destroy")) << c.system;
+  }
 }
 
 }  // namespace

@@ -198,9 +198,8 @@ TEST_F(MenuBar, TheCounterIsLentToTheScreensAndComesBack) {
   EXPECT_FALSE(crystal.order);
 }
 
-TEST_F(MenuBar, TheHomeCountUpClimbsToTheRecordAndTheCounterStaysInSight) {
+TEST_F(MenuBar, TheHomeCountUpClimbsToTheRecordAndThenLeaves) {
   record().SP = 500;
-  const Vec2 placed = Part("crystal").position;
   SendEvent(EventID::MenuUiHomeTopOfflineRewardUpdateSp, 200);
   RunSeconds(0.25);
   const int halfway = std::stoi(TextOf("crystal/amount"));
@@ -208,9 +207,26 @@ TEST_F(MenuBar, TheHomeCountUpClimbsToTheRecordAndTheCounterStaysInSight) {
   EXPECT_LT(halfway, 500);
   RunSeconds(0.5);
   EXPECT_EQ(TextOf("crystal/amount"), "500");
-  RunSeconds(3);
-  EXPECT_EQ(bar->ShownSp(), 500);
+  const Vec2 placed = Part("crystal").position;
+  RunSeconds(2.5);
   EXPECT_EQ(Part("crystal").position, placed);
+  RunSeconds(0.5);
+  EXPECT_EQ(bar->ShownSp(), 500);
+  EXPECT_EQ(Part("crystal").position, Vec2(10000, 0));
+  // A resynchronisation brings it back.
+  SendEvent(EventID::MenuUiUpdateSp);
+  EXPECT_EQ(Part("crystal").position, placed);
+
+  // A second count-up during the wait keeps it in sight for 3 s of its own.
+  SendEvent(EventID::MenuUiHomeTopOfflineRewardUpdateSp, 100);
+  RunSeconds(2);
+  record().SP = 650;
+  SendEvent(EventID::MenuUiHomeTopOfflineRewardUpdateSp, 150);
+  RunSeconds(2);
+  EXPECT_NE(Part("crystal").position, Vec2(10000, 0));
+  EXPECT_EQ(TextOf("crystal/amount"), "650");
+  RunSeconds(1.6);
+  EXPECT_EQ(Part("crystal").position, Vec2(10000, 0));
 }
 
 TEST_F(MenuBar, FadesCoverTheScreenAndGoAway) {

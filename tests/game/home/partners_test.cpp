@@ -105,7 +105,8 @@ TEST_F(Partners, CellsShowWhatTheNextStepNeedsAndBadgeWhatCanBeDone) {
     bool red, green;
   } cases[] = {{701, "5/5", 1, true, false},
                {702, "4/5", 0.8f, false, false},
-               {703, "15/15", 1, false, true},
+               // Summoning takes exactly the cards asked for, a rank-up more than that.
+               {703, "15/15", 1, false, false},
                {704, "Max Rank", 1, false, false}};
   for (const auto& c : cases) {
     Object& cell = CellOf(c.cardid);
@@ -114,6 +115,11 @@ TEST_F(Partners, CellsShowWhatTheNextStepNeedsAndBadgeWhatCanBeDone) {
     EXPECT_EQ(cell.Find("tip_red")->IsActive(), c.red) << c.cardid;
     EXPECT_EQ(cell.Find("tip_green")->IsActive(), c.green) << c.cardid;
   }
+  Play("tap \"btn_menu_partner\"\nwait 0.5");
+  record().AddItemCount(703, 1);
+  OpenList();
+  EXPECT_EQ(CellOf(703).Find("card_count")->GetComponent<Text>()->text, "16/15");
+  EXPECT_TRUE(CellOf(703).Find("tip_green")->IsActive());
   // Owned first, in the table's order among themselves.
   EXPECT_EQ(CellOf(703).name, "partner_unit00");
   EXPECT_EQ(CellOf(704).name, "partner_unit01");
@@ -154,7 +160,7 @@ TEST_F(Partners, AListClosedWhileItIsBuiltIsBuiltAnewNextTime) {
   EXPECT_EQ(CellOf(713).name, "partner_unit07");
 }
 
-TEST_F(Partners, SummoningWithExactlyTheCardsItTakesMakesARankOneAllyAndTheWindowClosesCleanly) {
+TEST_F(Partners, SummoningWithExactlyTheCardsItTakesMakesARankOnePartnerAndTheWindowClosesCleanly) {
   OpenList();
   const Heard buffs(EventID::UpdatePartnerSkillBuff), rankups(EventID::PartnerRankup);
   Play(
@@ -195,7 +201,7 @@ TEST_F(Partners, RankingUpToTheSecondGiftsRankAnnouncesItOnce) {
   EXPECT_TRUE(UIManager::instance().unlockUiList.empty());
 }
 
-TEST_F(Partners, SendingAnAllyToBattleClosesTheListAndCallingHerBackDoesNot) {
+TEST_F(Partners, SendingAPartnerToBattleClosesTheListAndCallingHerBackDoesNot) {
   const Heard swaps(EventID::SetCurrentPartner);
   OpenList();
   Play("tap \"partner_unit00\"\nuntil ready \"btn_partner_battle\" 2\ntap \"btn_partner_battle\"\nwait 0.5");
@@ -219,8 +225,8 @@ TEST_F(Partners, AClaimedMilestonePaysItsVioletAndShowsTheNext) {
   EXPECT_EQ(record().Violet, violet + 100);
   EXPECT_EQ(record().CurrentPartnerCollectID, 2);
   EXPECT_EQ(coins.count, 3);
-  // Both owned allies reach the next one as well.
-  Play("expect text \"Allies befriended: 2/2\"\nexpect ready \"btn_partner_reward\"");
+  // Both owned partners reach the next one as well.
+  Play("expect text \"Next reward: 2/2 partners\"\nexpect ready \"btn_partner_reward\"");
 }
 
 }  // namespace

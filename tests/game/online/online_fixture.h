@@ -3,6 +3,7 @@
 #include "engine/host/host.h"
 #include "game/data/record/ilyra_player_data.h"
 #include "game/framework/screens/ui_manager.h"
+#include "game/online/ranking/top/ranking_top_ui.h"
 #include "support/game_test.h"
 
 namespace ilyra {
@@ -39,6 +40,19 @@ class OnlineTest : public GameTest, public Tracked {
     } else {
       return *found->GetComponent<T>();
     }
+  }
+
+  // A player with a ranking name and flag who has read its rules, so that the ranking goes straight to its set-up.
+  static void JoinRanking() {
+    player().RankId = "Ilyra";
+    player().RankFlag = "2";
+    host().settings.SetInt(RankingTopUI::KEY_READ_FIRST_RULE, 1);
+  }
+  // Opened and set up as the home screen's button does it.
+  RankingTopUI& OpenRanking() {
+    auto& ranking = OpenScreen<RankingTopUI>(RankingTopUI::PATH_ASSET);
+    ranking.Setup(RankingTopUI::RankingCheckState::DayChangeCheck);
+    return ranking;
   }
 
   static IlyraPlayerData& player() { return IlyraPlayerData::instance(); }

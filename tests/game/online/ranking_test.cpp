@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/animation/rig.h"
 #include "engine/core/ticks.h"
 #include "engine/render/markup.h"
 #include "game/data/tables/platinum_trial_reward_table.h"
@@ -12,8 +15,10 @@
 #include "game/online/ranking/rewards/ranking_reward_ui.h"
 #include "game/online/ranking/rules/ranking_first_ui.h"
 #include "game/online/ranking/top/ranking_top_ui.h"
+#include "game/online/ranking/top/ranking_top_unit.h"
 #include "game/online/ranking/trial/ranking_manager.h"
 #include "game/online/ranking/trial/ranking_score_ui.h"
+#include "game/services/ilyra_login_manager.h"
 #include "game/widgets/dialogs/common_cost_info_ui.h"
 #include "online_fixture.h"
 
@@ -151,6 +156,41 @@ TEST_F(RankingTreasure, IsPaidAndMarkedBeforeItsFirstIconLoads) {
   EXPECT_EQ(std::make_pair(player().Violet, player().SP), paid);
 }
 
+// The chest of each tier is one rig in that tier's skin, under the tier's still picture; a chest opened today shows the
+// rig glowing instead, and below the lowest tier the rig wears no skin under the faded picture of that tier.
+TEST_F(RankingTreasure, EachTierWearsItsSkinUnderItsPictureAndAnOpenedOneGlowsOnTheRig) {
+  // There is no list of the day before.
+  log.Allow("GetRankData fail.");
+  log.Allow("isNetworkError=False, isHttpError=True");
+  JoinRanking();
+  const struct {
+    int score;
+    bool opened;
+    std::string_view skin;
+    float pictureAlpha;
+    std::string_view state;
+  } cases[] = {{0, false, "", 0.8f, "Closed"},
+               {1000, false, "Bronze", 1, "Closed"},
+               {5999, false, "Gold", 1, "Closed"},
+               {6000, true, "Platinum", 0, "Glow"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.score);
+    // The first visit of the day starts it afresh; the later ones keep what the record holds.
+    player().RankingScores.fill(0);
+    player().RankingScores[0] = c.score;
+    player().AlreadyOpenTodayTreasure = c.opened;
+    auto& ranking = OpenRanking();
+    ASSERT_TRUE(RunUntil([&] { return ranking.rankingCheckState == RankingTopUI::RankingCheckState::Done; }, 30));
+    RunSeconds(1);
+    EXPECT_EQ(At<Rig>("treasure/rig").skin, c.skin);
+    EXPECT_FLOAT_EQ(At<Image>("treasure/chest").color.a, c.pictureAlpha);
+    EXPECT_EQ(At<Animator>("treasure/rig").CurrentName(), c.state);
+    ranking.OnClickCloseBtn();
+    RunSeconds(1);
+    ASSERT_FALSE(UIManager::instance().FindOpen<RankingTopUI>());
+  }
+}
+
 // The faults are met in the order of the requests: the day check fails every time.
 class RankingWithoutService : public OnlineTest {
  protected:
@@ -160,11 +200,8 @@ class RankingWithoutService : public OnlineTest {
 TEST_F(RankingWithoutService, SaysSoAndClosesAfterAFewTries) {
   log.Allow("DayChangeCheck fail.");
   log.Allow("isNetworkError=False, isHttpError=True");
-  player().RankId = "Ilyra";
-  player().RankFlag = "2";
-  host().settings.SetInt(RankingTopUI::KEY_READ_FIRST_RULE, 1);
-  auto& ranking = OpenScreen<RankingTopUI>(RankingTopUI::PATH_ASSET);
-  ranking.Setup(RankingTopUI::RankingCheckState::DayChangeCheck);
+  JoinRanking();
+  auto& ranking = OpenRanking();
   // The close button waits for the set-up, which can't end.
   RunSeconds(2);
   ranking.OnClickCloseBtn();
@@ -183,13 +220,10 @@ class RankingSetup : public OnlineTest {
 TEST_F(RankingSetup, ANewNameIsUploadedAtOnceAndItsListFetchedAgain) {
   log.Allow("GetRankData fail.");
   log.Allow("isNetworkError=False, isHttpError=True");
-  player().RankId = "Ilyra";
-  player().RankFlag = "2";
-  host().settings.SetInt(RankingTopUI::KEY_READ_FIRST_RULE, 1);
+  JoinRanking();
   // A stored time that can't be read counts as none, which looks back one day.
   host().settings.SetString(RankingTopUI::KEY_TIME_OF_GET, "yesterday");
-  auto& ranking = OpenScreen<RankingTopUI>(RankingTopUI::PATH_ASSET);
-  ranking.Setup(RankingTopUI::RankingCheckState::DayChangeCheck);
+  auto& ranking = OpenRanking();
   ASSERT_TRUE(RunUntil([&] { return ranking.rankingCheckState == RankingTopUI::RankingCheckState::Done; }, 30));
   EXPECT_EQ(host().settings.GetInt(RankingTopUI::KEY_TREASURE_OFFSET), 1);
   Play("wait 2\ntap \"tab_ranking\"\nuntil text \"Ilyra\" 20\nwait 1");
@@ -216,6 +250,106 @@ TEST_F(RankingSetup, TheFirstVisitAndTheFirstNameAndFlagWaitForTheirButtons) {
     UIManager::instance().CloseCurrentUI();
     RunSeconds(0.5);
   }
+}
+
+// A list of any length: the screen shows its top, counts the player's rank in all of it, and may be left while its
+// rows come.
+class LongRanking : public OnlineTest {
+ protected:
+  LongRanking() : OnlineTest(Rivals()) {}
+
+  static std::string Rivals() {
+    nlohmann::json rivals = nlohmann::json::array();
+    for (int i = 1; i <= 250; ++i)
+      rivals.push_back({{"name", fmt::format("Rival {:03}", i)}, {"score", 5000 - i * 10}});
+    return nlohmann::json{{"rivals", rivals}}.dump();
+  }
+  // Once the set-up has ended; the list's rows then come while the trials show.
+  RankingTopUI& Open() {
+    auto& ranking = OpenRanking();
+    if (!RunUntil([&] { return ranking.rankingCheckState == RankingTopUI::RankingCheckState::Done; }, 30)) {
+      throw std::runtime_error("the set-up did not end");
+    }
+    return ranking;
+  }
+  static std::vector<Object*> Rows(RankingTopUI& ranking) {
+    std::vector<Object*> rows;
+    for (RankingTopUnit* row : ranking.object().GetComponentsInChildren<RankingTopUnit>(true)) {
+      if (row->object().IsActive()) rows.push_back(&row->object());
+    }
+    return rows;
+  }
+};
+
+TEST_F(LongRanking, ShowsTheTopOfTheListAndLetsThePlayerLeaveWhileItComes) {
+  // The player had no entry yesterday.
+  log.Allow("GetRankData fail.");
+  log.Allow("isNetworkError=False, isHttpError=True");
+  JoinRanking();
+  RankingTopUI& building = Open();
+  RunSeconds(1);
+  ASSERT_THAT(Rows(building).size(), testing::AllOf(testing::Gt(0), testing::Lt(100)));
+  Play("back\nwait 0.5");
+  EXPECT_FALSE(UIManager::instance().FindOpen<RankingTopUI>());
+
+  // A new name while the rows come starts them again, with the new list.
+  RankingTopUI& ranking = Open();
+  RunSeconds(1);
+  player().Violet = 100;
+  Play(
+      "tap \"name_button\"\nuntil ready \"btn_confirm\" 5\ntap \"input\"\ntype \"!\"\ntap \"btn_confirm\"\n"
+      "until ready \"btn_yes\" 5\ntap \"btn_yes\"\nuntil no \"ui_rankingInput\" 5");
+  ASSERT_TRUE(RunUntil([&] { return ranking.rankingCheckState == RankingTopUI::RankingCheckState::Done; }, 30));
+  RunSeconds(8);
+  Play("tap \"tab_ranking\"\nwait 0.5");
+  const std::vector<Object*> rows = Rows(ranking);
+  ASSERT_EQ(rows.size(), 100);
+  EXPECT_EQ(rows.back()->Find("name")->GetComponent<Text>()->text, "Rival 100");
+  // The new day's score is 0, below every rival's.
+  EXPECT_THAT(At<Text>("group_label/text").text, HasSubstr("Rank #251"));
+}
+
+// Second yesterday, behind one rival, with an entry of today already.
+class RankReward : public OnlineTest {
+ protected:
+  RankReward()
+      : OnlineTest(R"({"rivals": [{"userId": "me", "name": "Ilyra", "flagId": "4", "score": 500},)"
+                   R"( {"userId": "me", "name": "Ilyra", "flagId": "4", "score": 3000, "dayOffset": 1},)"
+                   R"( {"name": "Elvane", "score": 3100, "dayOffset": 1}]})") {}
+};
+
+// A new name confirmed as the rank reward's screen opens: the reward is shown all the same, and once.
+TEST_F(RankReward, IsShownWhenANewNameComesAsItOpens) {
+  host().settings.SetString("ilyra_ranking_uid", "me");
+  host().settings.SetInt(RankingTopUI::KEY_READ_FIRST_RULE, 1);
+  host().settings.SetInt(RankingTopUI::KEY_TREASURE_OFFSET, 1);
+  player().RankId = "Ilyra";
+  player().RankFlag = "4";
+  auto& ranking = OpenRanking();
+  // The reward is taken from the set-up just before its screen is asked for.
+  ASSERT_TRUE(RunUntil([] { return host().settings.GetInt(RankingTopUI::KEY_TREASURE_OFFSET) == -1; }, 30));
+  ranking.RankingUICallback(true);
+  Play("until text \"Rank 2 reward\" 30\nwait 1");
+  const auto& screens = UIManager::instance().UiDataList();
+  EXPECT_EQ(
+      std::ranges::count_if(
+          screens, [](const auto& screen) { return dynamic_cast<RankingRankRewardUI*>(screen.get()) != nullptr; }),
+      1);
+}
+
+class RankingSender : public OnlineTest {};
+
+// A token that the services no longer know, as after their file was lost, fails one call and is then replaced.
+TEST_F(RankingSender, AnUnknownGuestTokenIsReplacedAfterItsRefusal) {
+  log.Allow("isNetworkError=False, isHttpError=True");
+  host().settings.SetString("ilyra_guest_token", "from a lost file");
+  std::vector<bool> answers;
+  for (int call = 0; call < 2; ++call) {
+    IlyraLoginManager::instance().CheckDateChange("me", {this, [&](bool ok, const auto&) { answers.push_back(ok); }});
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == static_cast<size_t>(call) + 1; }, 5));
+  }
+  EXPECT_THAT(answers, ElementsAre(false, true));
+  EXPECT_NE(host().settings.GetString("ilyra_guest_token"), "from a lost file");
 }
 
 class FlagPages : public OnlineTest {};
@@ -246,13 +380,10 @@ TEST_F(PaidTrial, ASecondTryOfTheDayCostsVioletThatThePlayerMustHave) {
   log.Allow("GetRankData fail.");
   log.Allow("isNetworkError=False, isHttpError=True");
   host().settings.SetString("ilyra_ranking_uid", "me");
-  host().settings.SetInt(RankingTopUI::KEY_READ_FIRST_RULE, 1);
-  player().RankId = "Ilyra";
-  player().RankFlag = "2";
+  JoinRanking();
   player().RankingScores = {500, 0, 0, 0, 0};
   player().Violet = 99;
-  auto& ranking = OpenScreen<RankingTopUI>(RankingTopUI::PATH_ASSET);
-  ranking.Setup(RankingTopUI::RankingCheckState::DayChangeCheck);
+  auto& ranking = OpenRanking();
   ASSERT_TRUE(RunUntil([&] { return ranking.rankingCheckState == RankingTopUI::RankingCheckState::Done; }, 30));
   Play("wait 2\ntap \"trial_card_1/btn_go\"\nwait 0.5");
   EXPECT_FALSE(UIManager::instance().FindOpen<CommonCostInfoUI>()->YesBtn->interactable);

@@ -5,6 +5,8 @@
 
 #include "engine/core/time.h"
 #include "game/framework/events/event_manager.h"
+#include "game/framework/tables/localization_table.h"
+#include "game/framework/tables/table_manager.h"
 #include "game/online/ranking/trial/ranking_manager.h"
 #include "game/online/settings/cloud_restore.h"
 #include "game/online/settings/settings_save_ui.h"
@@ -33,6 +35,18 @@ TEST_F(Settings, VolumesShowWholePercentsAndABlankOnceTheirSliderHasMoved) {
   } cases[] = {{1.0f, false, "Music100 % "}, {0.336f, true, "Music 33 % "}, {0.0f, true, "Music 0 % "}};
   for (const auto& c : cases) {
     EXPECT_EQ(SettingsVolumeUI::VolumeText("SETTINGSUI_SOUND_VOLUME_BGM", c.volume, c.isMoved), c.shown);
+  }
+}
+
+TEST_F(Settings, TheScreensOwnTextIdsAreTexts) {
+  for (const std::string_view id : {SettingsUI::SETTINGSUI_DELETE_DATA, SettingsUI::SETTINGSUI_DELETE_DATA_CONFIRM,
+                                    SettingsUI::SETTINGSUI_ADS_WATCH, SettingsUI::SETTINGSUI_ADS_COOLDOWN}) {
+    const LocalizationData* row = FindRow<LocalizationTable>(std::string(id));
+    ASSERT_TRUE(row) << id;
+    for (const std::string* text :
+         {&row->english, &row->spanish, &row->japanese, &row->korean, &row->chinese_cn, &row->chinese_tw}) {
+      EXPECT_FALSE(text->empty()) << id;
+    }
   }
 }
 
@@ -151,13 +165,23 @@ TEST_F(Settings, TheLanguageStaysDuringATrial) {
   Play("until text \"The language can't be changed during a realm or a trial.\" 5\nexpect no \"ui_language\"");
 }
 
-TEST_F(Settings, TheBPVideoPaysThreeBP) {
-  player().BP = 0;
-  auto& settings = OpenScreen<SettingsUI>(SettingsUI::PATH_ASSET);
-  settings.OnClickItem_AdsBP();
-  ASSERT_TRUE(RunUntil([] { return IlyraPlayerData::instance().BP == 3; }, 90));
-  Play("until text \"BP recovered!\" 5");
-  EXPECT_NE(player().LastAdsRewardBPTime, 0);
+TEST_F(Settings, TheBPVideoPaysThreeBPAlsoWhenTheScreenClosesWhileItRuns) {
+  for (const bool closes : {false, true}) {
+    player().BP = 0;
+    player().LastAdsRewardBPTime = 0;
+    auto& settings = OpenScreen<SettingsUI>(SettingsUI::PATH_ASSET);
+    settings.OnClickItem_AdsBP();
+    ASSERT_TRUE(RunUntil([] { return AdsManager::instance().isAdShown(); }, 5));
+    if (closes) settings.object().Destroy();
+    ASSERT_TRUE(RunUntil([] { return IlyraPlayerData::instance().BP == 3; }, 90)) << closes;
+    Play(
+        "until text \"BP recovered!\" 5\nuntil ready text \"OK\" 3\ntap text \"OK\"\nuntil no text \"BP recovered!\" "
+        "2");
+    EXPECT_NE(player().LastAdsRewardBPTime, 0);
+    if (!closes) UIManager::instance().CloseUI(&settings.object());
+    RunSeconds(1);
+    EXPECT_TRUE(log.TakeError("OnAdFinish: callback target has destroy"));
+  }
 }
 
 TEST_F(Settings, TheBPVideoWaitsWhileAnotherVideoRuns) {
@@ -169,7 +193,10 @@ TEST_F(Settings, TheBPVideoWaitsWhileAnotherVideoRuns) {
   EXPECT_FALSE(UIManager::instance().FindOpen<InterConectUI>());
 }
 
-TEST_F(Settings, DeletingAllDataStartsAFreshGame) {
+TEST_F(Settings, DeletingAllDataStartsAFreshGameAndForgetsTheSignIn) {
+  headless.common.config.Set("signInUrl", "https://accounts.example");
+  headless.common.config.Set("signInClientId", "ilyra");
+  headless.keyring.Store("ilyra at https://accounts.example", "a refresh token");
   SetLevel(30);
   player().Violet = 777;
   IlyraPlayerData::SaveToStorage(true);
@@ -180,6 +207,7 @@ TEST_F(Settings, DeletingAllDataStartsAFreshGame) {
   StartWithoutScene();
   EXPECT_EQ(player().Violet, 0);
   EXPECT_EQ(player().GetCurrentCharacterData()->Level, 1);
+  EXPECT_THAT(headless.keyring.secrets, testing::IsEmpty());
 }
 
 class LateSignIn : public OnlineTest {

@@ -284,6 +284,39 @@ TEST_F(DialogPlayer, TheMusicComesBackAfterADialogThatChangedItTwice) {
   }
 }
 
+// The battle behind a dialog stops being drawn once the dialog covers it, and is drawn again once the dialog has gone:
+// a fade of the dialog goes into the dark, not into the battle. A dialog that leads out of the battle leaves it dark.
+TEST_F(DialogPlayer, TheBattleCamerasGoAfterTwoSecondsAndComeBackWhenTheDialogHasGoneNotWhenItFades) {
+  AddFile("Table/dialog.json",
+          DialogTableOf({{"faded", {{"WAIT_SECOND", {"2.5"}}, {"FADEOUT_DIALOG", {"1"}}, {"WAIT_SECOND", {"1"}}}},
+                         {"short", {{"WAIT_SECOND", {"1"}}}}}));
+  StartWithoutScene();
+  const struct {
+    const char* category;
+    bool isOPMode;
+    // At 1 s, 3 s (halfway through the fade), 4 s (after the fade), and once the dialog has gone.
+    bool shown[4];
+  } cases[] = {
+      {"faded", false, {true, false, false, true}},
+      {"faded", true, {true, false, false, false}},
+      {"short", false, {true, true, true, true}},
+  };
+  for (const auto& c : cases) {
+    finished.clear();
+    const Object& camera = Spawn(R"(<Object name="camera" tag="BattleCamera"/>)");
+    Begin(c.category, c.isOPMode);
+    bool shown[4];
+    const double steps[] = {1, 2, 1};
+    for (int i = 0; i < 3; ++i) {
+      RunSeconds(steps[i]);
+      shown[i] = camera.IsActive();
+    }
+    ASSERT_TRUE(RunUntil([&] { return !finished.empty(); }, 5));
+    shown[3] = camera.IsActive();
+    EXPECT_THAT(shown, testing::ElementsAreArray(c.shown)) << c.category << (c.isOPMode ? " leading out" : "");
+  }
+}
+
 }  // namespace
 
 TEST(DialogCells, EachLanguageReadsItsOwnColumnsForTheSpeakerAndTheLine) {

@@ -77,7 +77,7 @@ TEST_F(StoryTables, ATutorialSpeaksTheLanguageChosenSinceTheLastOne) {
   RunSeconds(1);
   StartRoutine(TutorialManager::instance().StartTutorial(TUTORIAL_STATE::BOSS_BATTLE));
   RunSeconds(1);
-  EXPECT_THAT(player().Look().Texts(), Contains("¡Un jefe! Este sí devuelve los golpes.\nVigila tus HP."));
+  EXPECT_THAT(player().Look().Texts(), Contains("¡Un jefe! Este sí devuelve\nlos golpes. Vigila tus HP."));
 }
 
 TEST_F(StoryTables, ThePartnersSectionsLookTheirTitlesUpAndTheMainStoryKeepsItsOwn) {

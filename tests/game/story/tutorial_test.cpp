@@ -32,16 +32,31 @@ class Tutorials : public GameTest, public Tracked {
   }
 };
 
-TEST_F(Tutorials, ASecondStartIsRefusedWhileOneRunsAndOnlyWhatWasShownIsRecorded) {
+TEST_F(Tutorials, AStartIsRefusedWhileAnOverlayIsOpenOrTheScreensAreAwaitedAndElseWaitsItsTurn) {
   Begin(PROGRESS);
-  Begin(BOSS_BATTLE);  // In the same frame.
+  // In the same frame, while the first overlay is still loading; the second of them finds it done by its turn.
+  Begin(BOSS_BATTLE);
+  Begin(BOSS_BATTLE);
   EXPECT_EQ(Director().tutorialStep, STEP_PROGRESS);
   RunSeconds(1);
-  Begin(SKILL_BREAK);
+  Begin(SKILL_BREAK);  // Over an open overlay.
   RunSeconds(3);
-  EXPECT_EQ(Director().tutorialStep, NONE);
   EXPECT_THAT(Completed(), ElementsAre(2001));
-  EXPECT_EQ(log.Count("==Tutorial ["), 1);
+  EXPECT_EQ(Director().tutorialStep, STEP_BOSS_BATTLE_1);
+  RunSeconds(12);
+  EXPECT_THAT(Completed(), ElementsAre(2001, 5001));
+  EXPECT_EQ(Director().tutorialStep, NONE);
+
+  UIManager::instance().OpenUI("UI/ui_commonInfo");
+  RunFrames(1);
+  Begin(RETURN_BATTLE);
+  RunFrames(1);
+  Begin(SKILL_BREAK);  // While the screens are awaited.
+  Play(R"(tap "btn_yes")");
+  TapWayOn();
+  RunSeconds(1);
+  EXPECT_THAT(Completed(), ElementsAre(2001, 5001, 10001));
+  EXPECT_EQ(log.Count("==Tutorial ["), 3);
 
   Begin(PROGRESS);
   RunFrames(1);

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/declare.h"
 #include "game/battle/battle_hooks.h"
+#include "game/battle/realms/realm_touch_ui.h"
 #include "game/data/record/ilyra_player_data.h"
 #include "game/data/weighted_draw.h"
 #include "game/framework/screens/ui_manager.h"
@@ -16,6 +17,9 @@ namespace ilyra {
 ILYRA_DECLARE(RealmFinder) {}
 
 namespace {
+
+// How often the flash is asked whether its clip has ended.
+constexpr float kTouchPollSeconds = 0.1f;
 
 IlyraPlayerData& Record() { return IlyraPlayerData::instance(); }
 
@@ -111,10 +115,10 @@ bool RealmFinder::CheckReachKillAmount() {
 }
 
 Routine RealmFinder::AnnounceFind() {
-  const Ref<IlyraUIBase> touch = co_await Open<IlyraUIBase>(PATH_REALM_TOUCH);
+  const Ref<RealmTouchUI> touch = co_await Open<RealmTouchUI>(PATH_REALM_TOUCH);
   IlyraAnalyticsManager::LogRealm("trigger", 0);
-  // The found animation closes its screen when it ends.
-  while (touch && !touch->object().IsDoomed()) co_await Seconds(0.1f);
+  // The window follows the flash's last frame, while the flash is still fading out, not its removal.
+  while (touch && !touch->m_AnimEnd()) co_await Seconds(kTouchPollSeconds);
   SendEvent(EventID::RealmUIOpen, 0);
   co_await NextFrame();
 }

@@ -62,7 +62,13 @@ void VioletDropout::DestroyObject() {
 }
 
 void ItemDropout::Setup(int64_t /*sp*/, ObjectPoolData* /*entry*/) {
-  for (Animator* animator : object().GetComponentsInChildren<Animator>(true)) animator->SetEnabled(true);
+  // The flight leaves the icon at its target and its animator frozen at the end of the pop.
+  Tween::Cancel(object());
+  object().position = restPosition;
+  for (Animator* animator : object().GetComponentsInChildren<Animator>(true)) {
+    animator->SetEnabled(true);
+    animator->Rewind();
+  }
 }
 
 void ItemDropout::DestroyObject() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/core/geometry.h"
 #include "engine/scene/component.h"
 #include "game/framework/resources/object_pool_manager.h"
 
@@ -42,13 +43,19 @@ class VioletDropout : public CoinDropout {
   void DestroyObject() override;
 };
 
-// Sits below the object that the battle shows; that parent goes off again on arrival.
+// Sits below the object that the battle shows; that parent goes off again on arrival. Each drop pops from where the
+// icon was placed, even when the last one of its kind is still on its way or has left the icon at the HUD.
 class ItemDropout : public CoinDropout {
   ILYRA_COMPONENT(ItemDropout, CoinDropout);
 
  public:
   void Setup(int64_t sp, ObjectPoolData* entry) override;
   void DestroyObject() override;
+
+ private:
+  void Awake() override { restPosition = object().position; }
+
+  Vec2 restPosition;
 };
 
 class ChestDropout : public ItemDropout {

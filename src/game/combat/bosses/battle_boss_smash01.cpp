@@ -33,11 +33,6 @@ void BattleBoss_Smash01::OnBattleSkillEnd() {
   SetChargeState(false);
 }
 
-void BattleBoss_Smash01::OnBattleCharacterDie() {
-  Base::OnBattleCharacterDie();
-  SetChargeState(false);
-}
-
 void BattleBoss_Smash01::StopAtk() {
   Base::StopAtk();
   SetChargeState(false);
@@ -58,10 +53,18 @@ void BattleBoss_Smash01::SetChargeState(bool charging) {
   CloseBossBanners();
 }
 
+// The charge is decided before the wait, so that an attack cut off by a defeat still counts towards it; after a
+// continue the three attacks come first again.
 Routine BattleBoss_Smash01::StartAtk() {
-  while (co_await WaitForAttack()) {
+  while (isAttack) {
+    if (IsAttackHeld()) {
+      co_await NextFrame();
+      continue;
+    }
+    const bool charges = StartCharge();
+    co_await Seconds(aspd);
     if (IsStopAttack()) co_return;
-    if (StartCharge()) {
+    if (charges) {
       co_await ChargeAndSmash();
     } else {
       animator->SetTrigger(kAttackTrigger);
@@ -74,7 +77,11 @@ Routine BattleBoss_Smash01::StartAtk() {
 Routine BattleBoss_Smash01::ChargeAndSmash() {
   SetChargeState(true);
   co_await Seconds(ChargeTime);
-  if (IsStopAttack()) co_return;
+  // A defeat during the charge leaves the boss charging under its banner until here.
+  if (IsStopAttack()) {
+    SetChargeState(false);
+    co_return;
+  }
   if (isCharing) {
     animator->SetTrigger(kSmashTrigger);
     co_await Seconds(kSmashDelay);

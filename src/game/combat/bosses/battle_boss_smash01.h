@@ -16,7 +16,6 @@ class BattleBoss_Smash01 final : public BattleBossBase {
   void OnDestroy() override { CloseBossBanners(); }
   void OnBattleSkillStart(std::optional<int> skillIndex) override;
   void OnBattleSkillEnd() override;
-  void OnBattleCharacterDie() override;
   void OnBattleMobDieEvent(bool) override {}
   Routine StartAtk() override;
   void StopAtk() override;

@@ -29,11 +29,16 @@ void OfflineRewardUI::Start() {
   textPartnerTotalAtk->text = LFormat("OFFLINEREWARDUI_PARTNER_TOTAL_ATK", row ? row->offlineSpLv : 0, total);
 }
 
+// The pile is taken from the record as it is paid, so it goes out once, whether or not the window is still open.
+void OfflineRewardUI::PayPile(int multiplier) {
+  const int sp = IlyraPlayerData::instance().GetOfflineRewardSp();
+  SendEvent(EventID::BattleDropOutAdsSp, Saturate<int>(int64_t{sp} * multiplier));
+}
+
 void OfflineRewardUI::PayOut(int multiplier) {
   // A second tap, or a video that ends after a plain claim, finds nothing left to pay.
   if (std::exchange(isPaid, true)) return;
-  const int sp = IlyraPlayerData::instance().GetOfflineRewardSp();
-  SendEvent(EventID::BattleDropOutAdsSp, Saturate<int>(int64_t{sp} * multiplier));
+  PayPile(multiplier);
   UIManager::instance().CloseUI(&object(), {}, TransferEffect::FADE);
 }
 
@@ -44,12 +49,16 @@ void OfflineRewardUI::OnClickYesBtn() {
 
 void OfflineRewardUI::OnClickShowAdsBtn() {
   PlaySound(SOUNDFX_BTN_SOUND_YES);
-  AdsManager::instance().ShowAd({this, &OfflineRewardUI::OnAdFinish}, CheckRewardType::None,
-                                AdUnitIdSet::Front_Menu_PartnerMultipleCrystal_Rewarded, "Menu_MultipleCrystal");
+  AdsManager& ads = AdsManager::instance();
+  // The service holds the answer rather than the window, which the player may close while the video runs.
+  ads.ShowAd({&ads, [window = Ref<OfflineRewardUI>(this)](bool isSuccess) { OnAdFinish(window.get(), isSuccess); }},
+             CheckRewardType::None, AdUnitIdSet::Front_Menu_PartnerMultipleCrystal_Rewarded, "Menu_MultipleCrystal");
 }
 
-void OfflineRewardUI::OnAdFinish(bool isSuccess) {
-  if (isSuccess) PayOut(2);
+void OfflineRewardUI::OnAdFinish(OfflineRewardUI* window, bool isSuccess) {
+  if (!isSuccess) return;
+  if (window) return window->PayOut(2);
+  PayPile(2);
 }
 
 void OfflineRewardUI::OnClickCloseBtn() {

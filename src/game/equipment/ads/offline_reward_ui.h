@@ -19,7 +19,9 @@ class OfflineRewardUI : public IlyraUIBase {
 
  private:
   void Start() override;
-  void OnAdFinish(bool isSuccess);
+  // Also when the window has closed while the video ran; `window` is then null.
+  static void OnAdFinish(OfflineRewardUI* window, bool isSuccess);
+  static void PayPile(int multiplier);
   void PayOut(int multiplier);
 
   Ref<Text> textRewardSp;

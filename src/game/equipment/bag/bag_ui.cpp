@@ -131,6 +131,7 @@ ILYRA_DECLARE(BagUI) {
   FIELD(content);
   FIELD(gridLayoutGroup);
   FIELD(bagUIItem);
+  FIELD(emptyNotes);
   FIELD(fontColor_bag_warning);
   FIELD(fontColor_bag_full);
   HANDLER(OnClickItemBtn);
@@ -214,6 +215,12 @@ void BagUI::ClearGrid(Vec2 cellSize) {
   gridLayoutGroup->cellSize = cellSize;
 }
 
+void BagUI::ShowEmptyNote(bool isEmpty) {
+  for (size_t i = 0; i < emptyNotes.size(); ++i) {
+    emptyNotes[i]->SetActive(isEmpty && i == static_cast<size_t>(bagMode));
+  }
+}
+
 void BagUI::BuildItemGrid() {
   ClearGrid(kItemCell);
   itemGridRoutine = StartRoutine(ItemGrid());
@@ -237,6 +244,7 @@ Routine BagUI::ItemGrid() {
   SetInteractable(false);
   const std::map<int, int>& items = IlyraPlayerData::instance().DicItemData;
   textSpaceItem->text = L("UI_BAG_SPACE_ITEM") + std::to_string(items.size());
+  ShowEmptyNote(items.empty());
   int index = 0;
   for (const auto [id, count] : items) {
     AddCell(index).Setup(id, count);
@@ -255,6 +263,7 @@ Routine BagUI::WeaponGrid() {
   listBagEquipData = ListedWeapons();
   const int listed = static_cast<int>(listBagEquipData.size());
   textSpaceWepon->text = Format(L("UI_BAG_SPACE"), listed, space);
+  ShowEmptyNote(listed == 0);
   const int warning = static_cast<int>(std::trunc(static_cast<float>(space) * 0.9f));
   textSpaceWepon->color = listed < warning ? palette::kWhite
                           : listed < space ? fontColor_bag_warning

@@ -78,6 +78,8 @@ class BagUI : public IlyraUIBase {
   Routine ItemGrid();
   Routine WeaponGrid();
   BagUIItem& AddCell(int index);
+  // An empty tab says why it is empty and how its things come: the note of that tab, or none.
+  void ShowEmptyNote(bool isEmpty);
   void OnUpdateBag();
 
   BagMode bagMode = BagMode::item;
@@ -103,6 +105,8 @@ class BagUI : public IlyraUIBase {
   Ref<Object> content;
   Ref<GridLayout> gridLayoutGroup;
   Ref<BagUIItem> bagUIItem;
+  // One note a tab, in the order of `BagMode`.
+  std::vector<Ref<Object>> emptyNotes;
   RoutineHandle weaponGridRoutine;
   RoutineHandle itemGridRoutine;
   EventSubscriptions events;

@@ -8,6 +8,7 @@
 #include "game/equipment/chests/chest_draw.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/localization/localization_manager.h"
+#include "game/framework/resources/ilyra_utility.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/tables/table_manager.h"
 #include "game/story/tutorial/tutorial_manager.h"
@@ -155,23 +156,42 @@ void ShopChestUI::ShowLayout2() {
 }
 
 void ShopChestUI::LoadRewardModel() {
+  RewardCopyBg_weapon->picture = {};
+  RewardCopyBg_partner->object().SetActive(false);
   if (reward) reward->Destroy();
   reward = nullptr;
   LoadObject<Object>(UI_BATTLE_PARTNER + targetChestData->prefab,
                      {this, [this](Object* model) {
                         if (!model) return;
                         if (reward) reward->Destroy();
-                        const Vec2 at = model->position;
-                        model->SetParent(rewardPos.get());
-                        model->position = at;
-                        if (auto* partner = model->GetComponent<PartnerAnimController>()) {
-                          model->position += Vec2(partner->shopChestUiOffset.x, partner->shopChestUiOffset.y);
-                        }
-                        RewardCopyBg_weapon->SetActive(false);
-                        RewardCopyBg_partner->SetActive(true);
+                        PlaceRewardModel(*model);
                         reward = model;
                         model->SetActive(chest_layout2->object().IsActive());
                       }});
+}
+
+// The model keeps its own placement under `rewardPos`, which takes the inverse of it, so that the model stands at
+// unit scale on the spot, moved only by its offset for this window.
+void ShopChestUI::PlaceRewardModel(Object& model) {
+  model.SetParent(rewardPos.get());
+  // Behind the copy until its idle has begun.
+  model.SetAsFirstSibling();
+  IlyraUtility::SetAllObjectLayer(&model, rewardPos->EffectiveLayer());
+  const Vec2 scale = model.scale;
+  const Vec2 at = model.position;
+  Vec2 offset{0, 0};
+  if (const auto* partner = model.GetComponent<PartnerAnimController>()) {
+    offset = {partner->shopChestUiOffset.x, partner->shopChestUiOffset.y};
+  }
+  rewardPos->scale = {1 / scale.x, 1 / scale.y};
+  rewardPos->position = Vec2(-at.x / scale.x, -at.y / scale.y) + offset;
+  RewardCopyBg_weapon->object().SetActive(false);
+  Object& copy = RewardCopyBg_partner->object();
+  copy.SetActive(true);
+  copy.position = at;
+  copy.rotation = model.rotation;
+  copy.scale = scale;
+  if (const Rig* figure = model.GetComponent<Rig>()) RewardCopyBg_partner->CopyFigure(*figure);
 }
 
 void ShopChestUI::ActiveReward() {
@@ -180,9 +200,12 @@ void ShopChestUI::ActiveReward() {
 
 Routine ShopChestUI::ShowRewardModel() {
   reward->SetActive(true);
-  if (auto* animator = reward->GetComponent<Animator>()) animator->Play(kStatePartnerIdle);
-  co_await Seconds(0.2f);
-  RewardCopyBg_partner->SetActive(true);
+  if (reward->GetComponent<Rig>()) {
+    if (auto* animator = reward->GetComponent<Animator>()) animator->Play(kStatePartnerIdle);
+    co_await Seconds(0.2f);
+    if (reward) reward->SetAsLastSibling();
+  }
+  RewardCopyBg_partner->object().SetActive(true);
   co_await NextFrame();
 }
 

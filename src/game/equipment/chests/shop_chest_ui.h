@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/animation/animator.h"
+#include "engine/animation/rig.h"
 #include "engine/render/image.h"
 #include "engine/render/text.h"
 #include "engine/ui/button.h"
@@ -59,6 +60,7 @@ class ShopChestUI : public IlyraUIBase {
   Routine CheckTaps();
   Routine ShowRewardModel();
   void LoadRewardModel();
+  void PlaceRewardModel(Object& model);
 
   Callback<> closeCb;
   int groupId = 0;
@@ -82,9 +84,11 @@ class ShopChestUI : public IlyraUIBase {
   Ref<Text> extraItemMsg;
   Ref<Button> skolmAgainBtn;
   Ref<Object> btnSkip;
+  // The reward model's parent, placed so that the model stands at unit scale on its spot, whatever its own placement.
   Ref<Object> rewardPos;
-  Ref<Object> RewardCopyBg_partner;
-  Ref<Object> RewardCopyBg_weapon;
+  // A lit copy of the partner's figure at rest, in front of it until its idle has begun and behind it afterwards.
+  Ref<Rig> RewardCopyBg_partner;
+  Ref<Image> RewardCopyBg_weapon;
 };
 
 // On the chest creature: what its clips call at their marked frames.

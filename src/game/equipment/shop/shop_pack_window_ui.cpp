@@ -74,6 +74,7 @@ ILYRA_DECLARE(ShopPackWindowUI) {
   FIELD(fullInfoBg);
   FIELD(fullInfoName);
   FIELD(fullInfoDesc);
+  FIELD(btnBuy);
   HANDLER(OnClickPackWindowBtnBuy);
   HANDLER(OnClickPackWindowBtnClose);
   HANDLER(OnClickOpenChestPorportionUI);
@@ -110,9 +111,15 @@ void ShopPackWindowUI::BuildChestForm() {
   textLine2->text = L("SHOP_CHEST_MESSAGE_LINE1");
   textPrice->text = "";
   ShowChestPrice(*ImgViolet, *tmpShopData);
+  ShowWhetherAffordable();
   object().SetActive(true);
   canvasGroup->alpha = 0;
   Tween::Alpha(*canvasGroup, 1, 0.2f);
+}
+
+void ShopPackWindowUI::ShowWhetherAffordable() {
+  btnBuy->looksDisabled = tmpShopData && !IsTutorialFreeChest(*tmpShopData) &&
+                          IlyraPlayerData::instance().Violet < IlyraDefineAsset::instance().gachaCost;
 }
 
 Routine ShopPackWindowUI::SetupPreviewCards() {
@@ -164,7 +171,6 @@ void ShopPackWindowUI::OnInfoBtnPressUp() {
 }
 
 void ShopPackWindowUI::OnClickOpenChestPorportionUI() {
-  PlaySound(SOUNDFX_BTN_SOUND_CLICK);
   UIManager::instance().OpenUI<ChestProportionUI>(ChestProportionUI::PATH_ASSET,
                                                   {this, [group = ChestGroup()](ChestProportionUI* rates) {
                                                      if (rates) rates->Setup(group);
@@ -228,6 +234,7 @@ void ShopPackWindowUI::OpenChestWindow(bool isTutorial, int groupId) {
 void ShopPackWindowUI::UiChestCloseCb() {
   UIManager::instance().StopUseBackBtn = false;
   layouts.at(kChestLayout)->SetActive(true);
+  ShowWhetherAffordable();
   SendEvent(EventID::UpdateVioletAmountWindow, true);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/render/image.h"
 #include "engine/render/text.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "game/data/tables/shop_table.h"
 #include "game/framework/screens/ilyra_ui_base.h"
@@ -44,6 +45,8 @@ class ShopPackWindowUI : public IlyraUIBase {
   // The back key takes it as its close button does, short of the fade.
   void OnDismissed() override;
   void BuildChestForm();
+  // A chest that the Violet can't pay for has a buy button that looks disabled; its press still says why.
+  void ShowWhetherAffordable();
   Routine SetupPreviewCards();
   void OpenChestWindow(bool isTutorial, int groupId);
   void Refuse(const std::string& text, Callback<> onYes);
@@ -63,6 +66,7 @@ class ShopPackWindowUI : public IlyraUIBase {
   Ref<Text> textPrice;
   Ref<Object> ImgViolet;
   Ref<Text> textVioletPrice;
+  Ref<Button> btnBuy;
   std::vector<Ref<Object>> cardsPos;
   std::array<std::string, 3> infoNames;
   std::array<std::string, 3> infoDescs;

@@ -22,6 +22,8 @@ class WeaponSkillDesc : public Component {
 
   // What the box shows of a description: all of a short one, else its first units and "...", without backslashes.
   static std::string CutDescription(const std::string& description);
+  // The box shows less than the whole description, so only a hold reads it.
+  bool IsCut() const { return descCut != descFull; }
 
  private:
   Ref<Image> img_bg;

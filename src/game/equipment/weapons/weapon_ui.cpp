@@ -15,6 +15,7 @@
 #include "game/framework/tables/table_manager.h"
 #include "game/story/tips/tip_manager.h"
 #include "game/story/tutorial/tutorial_manager.h"
+#include "game/widgets/able_button.h"
 #include "game/widgets/icons/icon_ui.h"
 
 namespace ilyra {
@@ -65,6 +66,8 @@ ILYRA_DECLARE(WeaponUI) {
   FIELD(animLevel);
   FIELD(animAtk);
   FIELD(btnEnhance);
+  FIELD(enhanceWords);
+  FIELD(enhanceNoSp);
   FIELD(btnGotoEvo);
   FIELD(btnChange);
   FIELD(btnDismantling);
@@ -83,6 +86,7 @@ ILYRA_DECLARE(WeaponUI) {
   FIELD(materialNeed);
   FIELD(btnEvo);
   FIELD(infoWindow);
+  FIELD(holdHint);
   FIELD(infoName);
   FIELD(infoDesc);
   FIELD(infoBg);
@@ -203,7 +207,9 @@ void WeaponUI::UpdateWeaponInfoLayout(bool onlyUpdateValue) {
       SendEvent(EventID::MenuUiStopUpdateSp);
     }
     if (row->limitWeaponId == WeaponTable::FIELD_EMPTY_ID) {
-      // The last of its line, fully grown: there is nothing more to offer.
+      // The last of its line, fully grown: there is nothing more to offer, and the log says so as the evolve layout
+      // does.
+      Log::Error("No limitWeaponId, currentEquipData.id={}", weapon->id);
       textAtkAdd->text = "0";
       btnEnhance->SetActive(false);
       btnGotoEvo->SetActive(false);
@@ -229,6 +235,7 @@ void WeaponUI::UpdateWeaponInfoLayout(bool onlyUpdateValue) {
             row->skill1des);
   ShowSkill(*skill2, skill2Icon, skill2Pos, row->skill2type != WeaponSkillType::none || row->skill2icon != "-1",
             row->skill2icon, row->skill2name, row->skill2des);
+  holdHint->SetActive(skill1->IsCut() || skill2->IsCut());
 }
 
 void WeaponUI::LoadWeaponIcon(Ref<Object>& icon, const Ref<Object>& holder, const WeaponData& row, float scale) {
@@ -272,6 +279,12 @@ void WeaponUI::UpdateExpSlider() {
   Tween::Cancel(imageExp->object());
   Tween::Value(imageExp->object(), imageExp->fillAmount, target, kTickSeconds,
                {this, [this](float fill) { imageExp->fillAmount = fill; }});
+}
+
+void WeaponUI::Update() {
+  if (Button* button = btnEnhance->GetComponent<Button>()) {
+    ShowWhetherAble(*button, IlyraPlayerData::instance().SP > 0, *enhanceWords, *enhanceNoSp);
+  }
 }
 
 void WeaponUI::OnPressDownEnhanceBtn() {

@@ -61,6 +61,7 @@ class WeaponUI : public IlyraUIBase {
 
   void Start() override;
   void OnDisable() override;
+  void Update() override;
 
   Routine StartSetup();
   // The weapon the screen shows, in the player record; null once it is gone.
@@ -120,6 +121,9 @@ class WeaponUI : public IlyraUIBase {
   Ref<Animator> animLevel;
   Ref<Animator> animAtk;
   Ref<Object> btnEnhance;
+  // Without SP the enhance button looks disabled and says so; a press still reaches it.
+  Ref<Object> enhanceWords;
+  Ref<Object> enhanceNoSp;
   Ref<Object> btnGotoEvo;
   Ref<Object> btnChange;
   Ref<Object> btnDismantling;
@@ -142,6 +146,8 @@ class WeaponUI : public IlyraUIBase {
 
   // The full text of a held skill or material.
   Ref<Object> infoWindow;
+  // Says that a hold shows the whole of a trait; shown while a trait's text is cut.
+  Ref<Object> holdHint;
   Ref<Text> infoName;
   Ref<Text> infoDesc;
   Ref<Object> infoBg;

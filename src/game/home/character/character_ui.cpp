@@ -19,6 +19,7 @@
 #include "game/services/analytics/ilyra_analytics_manager.h"
 #include "game/story/tips/tip_manager.h"
 #include "game/story/tutorial/tutorial_manager.h"
+#include "game/widgets/able_button.h"
 
 namespace ilyra {
 namespace {
@@ -98,6 +99,9 @@ ILYRA_DECLARE(CharacterUI) {
   FIELD(textAtk);
   FIELD(heroine);
   FIELD(menuUITip);
+  FIELD(btnLevelUp);
+  FIELD(hintHold);
+  FIELD(hintNoSp);
   HANDLER(OnPressDownBtnAddExp);
   HANDLER(OnPressUpBtnAddExp);
   HANDLER(OnClickSkillBtn);
@@ -133,6 +137,8 @@ void CharacterUI::OnDestroy() {
   holding.Kill();
   stats.Kill();
 }
+
+void CharacterUI::Update() { ShowWhetherAble(*btnLevelUp, IlyraPlayerData::instance().SP > 0, *hintHold, *hintNoSp); }
 
 void CharacterUI::SetupPage() {
   const IlyraPlayerData& player = IlyraPlayerData::instance();

@@ -4,6 +4,7 @@
 #include "engine/render/image.h"
 #include "engine/render/text.h"
 #include "engine/routine/routine.h"
+#include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "game/data/tables/character_table.h"
 #include "game/framework/events/event_manager.h"
@@ -35,6 +36,7 @@ class CharacterUI : public MenuPanel {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  void Update() override;
 
   void SetupPage();
   Routine StartUpdateStats();
@@ -52,6 +54,10 @@ class CharacterUI : public MenuPanel {
   Ref<Text> textLvupAtk;
   Ref<Object> btnSkill;
   Ref<Image> btnAddExpPress;
+  // Without SP the level-up button looks disabled and says so; a press still reaches it, and the heroine answers it.
+  Ref<Button> btnLevelUp;
+  Ref<Object> hintHold;
+  Ref<Object> hintNoSp;
   Ref<Slider> sliderExp;
   Ref<Text> textNextExp;
   Ref<Text> textLevel;

@@ -306,14 +306,20 @@ void MenuUIv3::OnHomeTopOfflineRewardUpdateSp(int gained) {
   PlaceCrystal();
   Object& group = groupCrystal->object();
   Tween::Cancel(group);
+  countUpHold.Kill();
   const auto show = [this](float value) {
     groupCrystal->SetTrigger(kCrystalNoSpTrigger);
     textCrystal->text = std::to_string(static_cast<int64_t>(value));
   };
-  // The counter stays where it is afterwards: at home it is the only place that shows the SP.
+  // The counter is held in sight a while and then leaves the menu bar; the next resynchronisation places it again.
+  // Lent meanwhile to a screen that spends SP, it stays there in sight.
   const auto settle = [this] {
     textCrystal->text = std::to_string(IlyraPlayerData::instance().SP);
-    CallAfter(kCountUpHoldTime, {this, [this] { ShowSp(IlyraPlayerData::instance().SP); }});
+    countUpHold = CallAfter(kCountUpHoldTime, {this, [this] {
+                                                 ShowSp(IlyraPlayerData::instance().SP);
+                                                 Object& counter = groupCrystal->object();
+                                                 if (counter.IsInside(object())) counter.position = kOffScreen;
+                                               }});
   };
   Tween::Value(group, static_cast<float>(total - gained), static_cast<float>(total), kCountUpTime, {this, show})
       .OnComplete({this, settle});

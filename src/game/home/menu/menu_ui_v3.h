@@ -167,6 +167,8 @@ class MenuUIv3 : public Component {
   // The retire button as it was last shown; the shop is told.
   bool isBattleBoss = false;
   RoutineHandle hometopAdsCooldown;
+  // The wait before a counted-up SP counter leaves; a later count-up starts it anew.
+  RoutineHandle countUpHold;
   Ref<InterConectUI> interConectUI;
   float currentAdsWaitTime = 0;
   // While set, a tap attack leaves the sub-screens open.

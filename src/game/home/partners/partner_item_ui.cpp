@@ -54,11 +54,11 @@ void PartnerItemUI::Setup(const PartnerData& data, bool needReloadObj) {
   if (needReloadObj) ReloadIcon(!owned);
   const int have = record.GetItemCount(data.cardid);
   const int need = ranks->GetRankupCardCount(owned ? owned->rank : 0, data.star);
-  // A reused cell may have shown another partner, so both badges are set each time. Green comes with the cards that
-  // the detail window's rank-up asks for, as on the menu button.
+  // A reused cell may have shown another partner, so both badges are set each time. Green asks for more cards than the
+  // rank-up takes, although the detail window already allows it at exactly that many.
   const bool isLastRank = owned && need == -1;
   imageTip_red->SetActive(!owned && need >= 0 && have >= need);
-  imageTip_green->SetActive(owned && !isLastRank && have >= need);
+  imageTip_green->SetActive(owned && !isLastRank && have > need);
   if (isLastRank) {
     textCardCount->text = L(kMaxRankText);
     slider->SetValue(1);

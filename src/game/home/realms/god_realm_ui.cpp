@@ -1,11 +1,11 @@
 #include "game/home/realms/god_realm_ui.h"
 
 #include "engine/animation/animator.h"
-#include "engine/host/host.h"
 #include "engine/scene/declare.h"
 #include "game/combat/bosses/battle_boss_base.h"
 #include "game/data/ilyra_define_asset.h"
 #include "game/data/record/ilyra_player_data.h"
+#include "game/equipment/ads/bp_ad_reward.h"
 #include "game/framework/localization/localization_manager.h"
 #include "game/framework/resources/ilyra_utility.h"
 #include "game/framework/resources/resource_manager.h"
@@ -14,7 +14,6 @@
 #include "game/framework/tables/table_manager.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/analytics/ilyra_analytics_manager.h"
-#include "game/services/ilyra_login_manager.h"
 #include "game/story/tutorial/tutorial_manager.h"
 #include "game/widgets/dialogs/dialogs.h"
 
@@ -159,28 +158,23 @@ Routine GodRealmUI::OpenAdOffer() {
   infoUI = offer;
   offer->Setup({this,
                 [this] {
-                  AdsManager::instance().ShowAd({this, &GodRealmUI::OnAdBPFinish}, kAdKind,
-                                                AdUnitIdSet::Front_DomainOfTrials_RecoverBP_Rewarded, kAdScreenName);
+                  AdsManager& ads = AdsManager::instance();
+                  // The service holds the answer rather than the window, which may be gone when the video ends.
+                  ads.ShowAd(
+                      {&ads, [window = Ref<GodRealmUI>(this)](bool success) { OnAdBPFinish(window.get(), success); }},
+                      kAdKind, AdUnitIdSet::Front_DomainOfTrials_RecoverBP_Rewarded, kAdScreenName);
                 }},
                {this, [] {}});
 }
 
-void GodRealmUI::OnAdBPFinish(bool success) { OnRewardBPFinish(success, kAdBp, true); }
+void GodRealmUI::OnAdBPFinish(GodRealmUI* window, bool success) { OnRewardBPFinish(window, success, kAdBp, true); }
 
-void GodRealmUI::OnRewardBPFinish(bool success, int bp, bool isNeedCloudSave) {
+void GodRealmUI::OnRewardBPFinish(GodRealmUI* window, bool success, int bp, bool isNeedCloudSave) {
   Log::Info("OnRewardBattleBPFinish: isSuccess={}", success);
-  if (success) {
-    IlyraPlayerData& player = IlyraPlayerData::instance();
-    player.LastAdsRewardBattleBPTime = host().clock.UtcNow();
-    player.UpdateBP(bp);
-    std::optional<std::string> record = IlyraPlayerData::SaveToStorage(true);
-    if (record && isNeedCloudSave && IlyraLoginManager::instance().IsLogined()) {
-      IlyraLoginManager::instance().SaveData(std::move(*record));
-    }
-    OpenInfoDialog({.title = L("UI_SETTING_RECOVER_BP_DONE")});
-  }
-  if (infoUI && infoUI->IsOpen()) UIManager::instance().CloseUI(&infoUI->object());
-  infoUI = nullptr;
+  if (success) PayBPForAd(&PlayerRecord::LastAdsRewardBattleBPTime, bp, isNeedCloudSave);
+  if (!window) return;
+  if (window->infoUI && window->infoUI->IsOpen()) UIManager::instance().CloseUI(&window->infoUI->object());
+  window->infoUI = nullptr;
 }
 
 void GodRealmUI::OnClickCloseBtn() {

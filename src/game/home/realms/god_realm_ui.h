@@ -35,7 +35,8 @@ class GodRealmUI : public IlyraUIBase {
   void Setup(const GodRealmData& data, FieldOfGodUI::OnClickBannerCallback cb);
   void OnClickCloseBtn() override;
   void CloseUI();
-  void OnRewardBPFinish(bool success, int bp, bool isNeedCloudSave);
+  // Also when the window has closed while the video ran; `window` is then null.
+  static void OnRewardBPFinish(GodRealmUI* window, bool success, int bp, bool isNeedCloudSave);
 
  private:
   void OnApplicationPause(bool isPaused) override;
@@ -45,7 +46,7 @@ class GodRealmUI : public IlyraUIBase {
   void OnClickChallageBtn();
   bool ShowAds();
   Routine OpenAdOffer();
-  void OnAdBPFinish(bool success);
+  static void OnAdBPFinish(GodRealmUI* window, bool success);
   void OfferViolet(int need);
   void OnActiveSkillInfoWindow(bool active, std::string name, std::string desc, int idx);
   void LogEvent(std::string_view status) const;

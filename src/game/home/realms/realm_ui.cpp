@@ -35,6 +35,7 @@ ILYRA_DECLARE(RealmUI) {
   FIELD(spAmount);
   FIELD(textDisappear);
   FIELD(aura);
+  FIELD(bossCopyBg);
   FIELD(bossPos);
   FIELD(realmItemIcons);
   FIELD(dots);
@@ -54,12 +55,6 @@ ILYRA_DECLARE(RealmUI) {
   HANDLER(OnBossImgActive);
   HANDLER(OnAnimationEnd);
   HANDLER(OnRewardActiveFade);
-}
-
-ILYRA_DECLARE(RealmTouchUI) {
-  HANDLER(OnAnimatorStart);
-  HANDLER(OnAnimatorEnd);
-  HANDLER(OnAnimPlaySound);
 }
 
 ILYRA_DECLARE(RealmRandomDot) { FIELD(dot); }
@@ -132,6 +127,11 @@ Routine RealmUI::StartLoadBoss(const RealmData* realm) {
   }
   if (bossObject) bossObject->Destroy();
   bossObject = boss;
+  if (const Rig* figure = boss->GetComponent<Rig>()) {
+    bossCopyBg->CopyFigure(*figure);
+    bossCopyBg->object().position = boss->position;
+    bossCopyBg->object().scale = boss->scale;
+  }
   if (m_state == AnimatorState::DEFAULT) {
     OnBossImgActive();
     OnAnimationEnd();
@@ -143,14 +143,12 @@ Routine RealmUI::StartLoadBoss(const RealmData* realm) {
 
 void RealmUI::OnClickLeftArrow() {
   if (LoadAmount != REWARD_MAX || m_realmDataList.empty()) return;
-  PlaySound(SOUNDFX_BTN_SOUND_CLICK);
   const int last = static_cast<int>(m_realmDataList.size()) - 1;
   Setup(m_realmDataList, m_nowIdx == 0 ? last : m_nowIdx - 1, AnimatorState::DEFAULT);
 }
 
 void RealmUI::OnClickRightArrow() {
   if (LoadAmount != REWARD_MAX || m_realmDataList.empty()) return;
-  PlaySound(SOUNDFX_BTN_SOUND_CLICK);
   const int last = static_cast<int>(m_realmDataList.size()) - 1;
   Setup(m_realmDataList, m_nowIdx >= last ? 0 : m_nowIdx + 1, AnimatorState::DEFAULT);
 }
@@ -214,18 +212,6 @@ void RealmUI::OnRewardActiveFade() {
 void RealmUI::OnActiveSkillInfoWindow(bool active, std::string name, std::string desc, int /*idx*/) {
   RewardInfoWindow{fullInfoWindow, fullInfoBg, fullInfoName, fullInfoDesc}.Show(active, name, desc);
 }
-
-void RealmTouchUI::Awake() {
-  IlyraUIBase::Awake();
-  CanReturnBtnClose = false;
-}
-
-void RealmTouchUI::OnAnimatorEnd() {
-  m_animEnd = true;
-  OnClickCloseBtn();
-}
-
-void RealmTouchUI::OnAnimPlaySound(const std::string& name) { PlaySound(name); }
 
 void RealmRandomDot::OnMove(float x, float y) {
   const float time = Random::Decoration().Range(0.3f, 0.6f);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/animation/rig.h"
 #include "engine/render/image.h"
 #include "engine/render/text.h"
 #include "game/data/tables/realm_table.h"
@@ -48,6 +49,8 @@ class RealmUI : public IlyraUIBase {
   Ref<Text> spAmount;
   Ref<Text> textDisappear;
   Ref<Image> aura;
+  // A copy of the boss's figure at rest, behind it: a cut-paper shadow that shows before the boss in the reveal.
+  Ref<Rig> bossCopyBg;
   Ref<Object> bossPos;
   std::array<Ref<RealmItemIcon>, 3> realmItemIcons;
   std::vector<Ref<RealmRandomDot>> dots;
@@ -69,22 +72,6 @@ class RealmUI : public IlyraUIBase {
   // Boss models asked for so far; only the last one is shown.
   int bossRequests = 0;
   RoutineHandle filling;
-};
-
-// The short flash that announces a found realm. It closes itself when its clip ends; the back key cannot cut it short.
-class RealmTouchUI : public IlyraUIBase {
-  ILYRA_COMPONENT(RealmTouchUI, IlyraUIBase);
-
- public:
-  bool m_AnimEnd() const { return m_animEnd; }
-
- private:
-  void Awake() override;
-  void OnAnimatorStart() { m_animEnd = false; }
-  void OnAnimatorEnd();
-  void OnAnimPlaySound(const std::string& name);
-
-  bool m_animEnd = false;
 };
 
 // A spark of the realm window's reveal, which flies out once and is gone.

@@ -51,7 +51,7 @@ constexpr float kReturnFadeTime = 0.2f;
 constexpr int kCharsPerSecond = 24;
 constexpr Color kLockedTint{0.42f, 0.42f, 0.46f, 1};
 constexpr int kRankingLevel = 40;
-constexpr const char* kNothingCleared = "HOME_QUEST_NORMAL";
+constexpr const char* kNothingCleared = "- Normal -";
 // A line whose text is this says nothing.
 constexpr const char* kSilentLine = "0";
 
@@ -175,11 +175,11 @@ void HomeTopUI::SetQuestLabel() {
   for (const GameDifficulty tab : {GameDifficulty::nightmare, GameDifficulty::hard, GameDifficulty::normal}) {
     const MapData* last = maps ? maps->GetLastMapDataByDifficulty(tab) : nullptr;
     if (last && player.IsMapCleared(last->mapid)) {
-      textQuestProgress->text = L(MainQuestState.at(static_cast<size_t>(tab)));
+      textQuestProgress->text = MainQuestState.at(static_cast<size_t>(tab));
       return;
     }
   }
-  textQuestProgress->text = L(kNothingCleared);
+  textQuestProgress->text = kNothingCleared;
 }
 
 void HomeTopUI::UpdateCharaDialog() {

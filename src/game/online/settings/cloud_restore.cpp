@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/host/host.h"
 #include "game/data/record/ilyra_player_data.h"
+#include "game/data/record/record_repair.h"
 #include "game/data/record/save_text.h"
 #include "game/framework/localization/localization_manager.h"
 #include "game/online/date_text.h"
@@ -16,6 +17,9 @@ std::optional<PlayerRecord> ParseCloudRecord(std::string_view text) {
   if (!parsed || parsed->record.version != PlayerRecord::SAVEDATA_VERSION || !parsed->hadCurrentCharacter) {
     Log::Error("SaveDataAndQuit: Parse save text failed");
     return std::nullopt;
+  }
+  if (MendRecord(parsed->record, RecordTables::Loaded()) || parsed->wasMended) {
+    Log::Warning("The cloud's copy of the record holds values that make no sense; it is read mended");
   }
   return std::move(parsed->record);
 }

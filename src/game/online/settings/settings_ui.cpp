@@ -8,6 +8,7 @@
 #include "engine/scene/declare.h"
 #include "game/data/ilyra_define_asset.h"
 #include "game/data/record/ilyra_player_data.h"
+#include "game/equipment/ads/bp_ad_reward.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/localization/localization_manager.h"
 #include "game/framework/screens/ui_manager.h"
@@ -68,6 +69,8 @@ ILYRA_DECLARE(SettingsUI) {
   FIELD(itemAds);
   FIELD(goWatchAds);
   FIELD(goCooldown);
+  FIELD(goLockedAds);
+  FIELD(textLockedAds);
   FIELD(textCooldown);
   FIELD(itemBPAds);
   FIELD(goWatchBPAds);
@@ -149,10 +152,22 @@ Routine SettingsUI::StartSetupList() {
 
 Routine SettingsUI::StartUpdateCooldown() {
   for (;;) {
-    ShowCooldown(AdsManager::instance().GetTimeSpan("violet"), *itemAds, *goWatchAds, *goCooldown, *textCooldown);
+    ShowVioletRow();
     ShowCooldown(AdsManager::instance().GetTimeSpan("bp"), *itemBPAds, *goWatchBPAds, *goBPCooldown, *textBPCooldown);
     co_await Seconds(1);
   }
+}
+
+// Below its level the daily Violet looks shut and names the level; a tap still tells why.
+void SettingsUI::ShowVioletRow() const {
+  ShowCooldown(AdsManager::instance().GetTimeSpan("violet"), *itemAds, *goWatchAds, *goCooldown, *textCooldown);
+  const bool isLocked = CurrentLevel() < kVioletItemLevel;
+  itemAds->looksDisabled = isLocked;
+  goLockedAds->SetActive(isLocked);
+  if (!isLocked) return;
+  goWatchAds->SetActive(false);
+  goCooldown->SetActive(false);
+  textLockedAds->text = LFormat("MENUUI_SKILL_UNLOCKLV", kVioletItemLevel);
 }
 
 void SettingsUI::ShowCooldown(Ticks remaining, Button& item, Object& watchFace, Object& cooldownFace,
@@ -370,6 +385,9 @@ void SettingsUI::OnClickItem_9() {
                   .desc = L(SETTINGSUI_DELETE_DATA_CONFIRM),
                   .onYes = {this,
                             [] {
+                              // Nothing of the player is left behind, not even in the keyring.
+                              IlyraLoginManager::instance().Logout();
+                              host().signIn.SignOut();
                               IlyraPlayerData::ResetStorage();
                               IlyraPlayerData::SaveToStorage(false);
                               Application::Quit();
@@ -394,7 +412,7 @@ Routine SettingsUI::PayVioletReward() {
   OnRewardFinish(true, kVioletItemReward, true);
   imageTip->SetActive(false);
   SendEvent(EventID::TipAds, TipLocation::BTN_SETTING, TipType::red, false);
-  ShowCooldown(AdsManager::instance().GetTimeSpan("violet"), *itemAds, *goWatchAds, *goCooldown, *textCooldown);
+  ShowVioletRow();
   isPayingViolet = false;
 }
 
@@ -406,26 +424,20 @@ void SettingsUI::OnClickItem_AdsBP() {
 
 Routine SettingsUI::WatchBPAd() {
   co_await interConectUI.Open();
-  AdsManager::instance().ShowAd({this, [this](bool isSuccess) { OnRewardBPFinish(isSuccess, kBPAdReward, true); }},
-                                "bp", AdUnitIdSet::Front_DomainOfTrials_RecoverBP_Rewarded, kBPAdScreenName);
+  AdsManager& ads = AdsManager::instance();
+  // The service holds the answer rather than the screen, which may be gone by the time the video ends.
+  ads.ShowAd({&ads, [screen = Ref<SettingsUI>(this)](
+                        bool isSuccess) { OnRewardBPFinish(screen.get(), isSuccess, kBPAdReward, true); }},
+             "bp", AdUnitIdSet::Front_DomainOfTrials_RecoverBP_Rewarded, kBPAdScreenName);
   imageTipBP->SetActive(false);
   // A request that was refused never answers.
-  if (!AdsManager::instance().isAdShown()) interConectUI.Close();
+  if (!ads.isAdShown()) interConectUI.Close();
 }
 
-void SettingsUI::OnRewardBPFinish(bool isSuccess, int bp, bool needCloudSave) {
+void SettingsUI::OnRewardBPFinish(SettingsUI* screen, bool isSuccess, int bp, bool needCloudSave) {
   Log::Info("OnRewardBPFinish: isSuccess={}", isSuccess);
-  if (isSuccess) {
-    IlyraPlayerData& player = IlyraPlayerData::instance();
-    player.LastAdsRewardBPTime = host().clock.UtcNow();
-    player.UpdateBP(bp);
-    std::optional<std::string> record = IlyraPlayerData::SaveToStorage(true);
-    if (record && needCloudSave && IlyraLoginManager::instance().IsLogined()) {
-      IlyraLoginManager::instance().SaveData(std::move(*record));
-    }
-    OpenInfoDialog({.title = L("UI_SETTING_RECOVER_BP_DONE")});
-  }
-  interConectUI.Close();
+  if (isSuccess) PayBPForAd(&PlayerRecord::LastAdsRewardBPTime, bp, needCloudSave);
+  if (screen) screen->interConectUI.Close();
 }
 
 void SettingsUI::OnClickItem_compensation_reward() {

@@ -21,6 +21,7 @@ class SettingsUI : public IlyraUIBase {
   static constexpr std::string_view SOUNDFX_BTN_SOUND_GET_REWARD = "lvup_general";
   static constexpr std::string_view SETTINGSUI_DELETE_DATA = "SETTINGSUI_DELETE_DATA";
   static constexpr std::string_view SETTINGSUI_DELETE_DATA_CONFIRM = "SETTINGSUI_DELETE_DATA_CONFIRM";
+  static constexpr std::string_view SETTINGSUI_ADS_WATCH = "SETTINGSUI_ADS_WATCH";
   static constexpr std::string_view SETTINGSUI_ADS_COOLDOWN = "SETTINGSUI_ADS_COOLDOWN";
 
   // Rows and buttons.
@@ -55,7 +56,8 @@ class SettingsUI : public IlyraUIBase {
   void SetupRewardFBLike();
   void ShowReward(int64_t violet);
   void OnRewardFinish(bool isSuccess, int violet, bool needCloudSave);
-  void OnRewardBPFinish(bool isSuccess, int bp, bool needCloudSave);
+  // Also when the screen has closed while the video ran; `screen` is then null.
+  static void OnRewardBPFinish(SettingsUI* screen, bool isSuccess, int bp, bool needCloudSave);
   void OnLoginResult(bool isSuccess, const std::string& message, IlyraLoginManager::ReturnCode code);
   void OnLoadResult(bool isSuccess, const std::string& text);
   Routine OpenLoginPrompt();
@@ -66,6 +68,7 @@ class SettingsUI : public IlyraUIBase {
   Routine WatchBPAd();
   Routine StartUpdateCooldown();
   Routine StartSetupList();
+  void ShowVioletRow() const;
   void ShowCooldown(Ticks remaining, Button& item, Object& watchFace, Object& cooldownFace, Text& text) const;
   void ChangeSwitch(std::string_view key, bool on);
   void RecoverBP(int needBp, int64_t cost);
@@ -81,6 +84,8 @@ class SettingsUI : public IlyraUIBase {
   Ref<Object> goWatchAds;
   Ref<Object> goCooldown;
   Ref<Text> textCooldown;
+  Ref<Object> goLockedAds;
+  Ref<Text> textLockedAds;
   Ref<Button> itemBPAds;
   Ref<Object> goWatchBPAds;
   Ref<Object> goBPCooldown;

@@ -41,7 +41,8 @@ AdsManager::AdsManager() {
 void AdsManager::OnCreated() {
   inbox = std::make_shared<Callback<const AdReport&>>(this, &AdsManager::OnReport);
   RewardedAds& ads = host().ads;
-  ads.SetPauseWhileCovered(true);
+  // Only iOS holds the game while a video covers it; elsewhere the game's time goes on.
+  ads.SetPauseWhileCovered(host().device.facts().operatingSystem.starts_with("iOS"));
   ads.Initialize(host().device.GetConfig("adApplicationId"));
   ads.SetListener([&queue = host().queue, weakInbox = std::weak_ptr(inbox)](const AdReport& report) {
     queue.Post([weakInbox, report] {
@@ -83,10 +84,15 @@ void AdsManager::OnReport(const AdReport& report) {
   if (report.ad != ad) return;
   if (isRequestOpen) return Act(report.kind);
 
-  // A video stays up after its reward has been earned, so these two are in order.
-  if (hasAppeared && report.kind == Kind::Closed) return LogStatus(LogEventType::Pause);
-  if (hasAppeared && report.kind == Kind::LeftApplication) return LogStatus(LogEventType::Click);
-  if (report.kind != Kind::Loaded) Log::Error("OnAdFinish: callback target has destroy");
+  // The result has gone out. A video stays up after its reward has been earned, so its closing and a visit to the
+  // advertiser still count; any report that would end the request again finds no one to tell.
+  if (report.kind == Kind::Loaded) return;
+  if (report.kind == Kind::LeftApplication) {
+    if (hasAppeared) LogStatus(LogEventType::Click);
+    return;
+  }
+  Log::Error("OnAdFinish: callback target has destroy");
+  if (hasAppeared && report.kind == Kind::Closed) LogStatus(LogEventType::Pause);
 }
 
 // The status goes out before the result, whose receiver may start the next request.

@@ -36,6 +36,7 @@ class AdsManager : public Manager<AdsManager> {
 
   // `onFinish` is called once, in a later frame: with true only if the video was watched and the kind's cool-down had
   // run out, which then starts anew. While another request runs this one is refused, and `onFinish` is never called.
+  // The video may end after the asking screen has closed, so a reward is best held by an owner that outlives it.
   // `kind` is a `CheckRewardType`, `unitId` of the `AdUnitIdSet`, and `screenName` names the placement to analytics.
   void ShowAd(Callback<bool> onFinish, std::string_view kind, std::string_view unitId = {},
               std::string_view screenName = {});

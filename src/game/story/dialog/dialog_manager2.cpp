@@ -123,8 +123,7 @@ Routine DialogManager2::EndDialog() {
 
 Routine DialogManager2::FadeOutDialog(const DialogData* row) {
   scenery->DestroyPictures();
-  // So that the dialog fades into the battle and not into nothing.
-  RestoreBattleCameras();
+  // The battle is drawn again only once the dialog has gone, so this fades into the dark.
   const float seconds = cell::Number(row->value0);
   Tween::Alpha(*canvasGroup, 0, seconds);
   co_await Seconds(seconds);

@@ -6,6 +6,7 @@
 #include "engine/scene/declare.h"
 #include "game/data/record/ilyra_player_data.h"
 #include "game/framework/localization/localization_manager.h"
+#include "game/framework/scenes/scene_manager.h"
 #include "game/framework/screens/ui_manager.h"
 #include "game/framework/tables/table_manager.h"
 #include "game/services/analytics/ilyra_analytics_manager.h"
@@ -50,11 +51,25 @@ bool TutorialManager::IsDoingTutorial() const {
 }
 
 Routine TutorialManager::StartTutorial(TUTORIAL_STATE state) {
-  if (IsCompleteTutorial(state) || tutorialStep != TUTORIAL_STEP::NONE) co_return;
+  if (IsCompleteTutorial(state)) co_return;
+  // The rating is asked for once only, as the shop's free chest closes. Rather than be lost to another tutorial that is
+  // under way then, it takes its turn after it.
+  if (state != TUTORIAL_STATE::RATING && (isWaitingPlayerCloseUI || currentTutorialUI)) co_return;
   co_await StartRoutine(Run(state));
 }
 
 Routine TutorialManager::Run(TUTORIAL_STATE state) {
+  // One that is asked for while another gets ready takes its turn after it. By then it may have been done, or its scene
+  // may have gone, and with it what it would point at: it is dropped, to come again where it is asked for next.
+  std::string askedInScene;
+  if (tutorialStep != TUTORIAL_STEP::NONE || !waitingTurns.empty()) {
+    askedInScene = SceneManager::instance().CurrentSceneName();
+    waitingTurns.push_back(state);
+    co_await Until([this, state] { return tutorialStep == TUTORIAL_STEP::NONE && waitingTurns.front() == state; });
+    waitingTurns.erase(waitingTurns.begin());
+    if (IsCompleteTutorial(state)) co_return;
+  }
+  sceneToStay = askedInScene;
   tutorialStep = static_cast<TUTORIAL_STEP>(state);
   if (co_await Prepare(state)) {
     goal.Begin(RuleOf(tutorialStep));
@@ -115,11 +130,15 @@ Task<bool> TutorialManager::Prepare(TUTORIAL_STATE state) {
 }
 
 Routine TutorialManager::StartWaitPlayerCloseUI() {
+  isWaitingPlayerCloseUI = true;
   co_await Until([] { return UIManager::instance().UiDataList().empty(); });
   SendEvent(EventID::MenuUiCloseAllSub);
+  isWaitingPlayerCloseUI = false;
 }
 
 Task<bool> TutorialManager::StartOpenTutorialUI(bool disableBtn, Callback<> onClick) {
+  const std::string scene = std::exchange(sceneToStay, {});
+  if (!scene.empty() && scene != SceneManager::instance().CurrentSceneName()) co_return false;
   currentTutorialUI = co_await Open<TutorialUI>(kOverlay);
   ShowStep(disableBtn, onClick);
   co_return currentTutorialUI != nullptr;

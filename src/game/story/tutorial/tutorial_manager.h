@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/routine/routine.h"
 #include "engine/scene/manager.h"
 #include "game/story/tutorial/step_goal.h"
@@ -21,8 +24,9 @@ class TutorialManager : public Manager<TutorialManager> {
   using TUTORIAL_STEP = ilyra::TUTORIAL_STEP;
   static constexpr LogKind kSecondCopyLogKind = LogKind::Warning;
 
-  // Ends with the tutorial, or at once when that is completed already or another is running. The tutorial goes on
-  // even if whoever awaits it is destroyed.
+  // Ends with the tutorial, or at once when that is completed already, or while another one's overlay is open or waits
+  // for the screens to close. One asked for while another is still getting ready waits for it, and so does the rating
+  // at any time. The tutorial goes on even if whoever awaits it is destroyed.
   Routine StartTutorial(TUTORIAL_STATE state);
   bool IsCompleteTutorial(TUTORIAL_STATE state) const;
   // Notes it in the player record, which is written at its next save.
@@ -55,6 +59,11 @@ class TutorialManager : public Manager<TutorialManager> {
 
   Ref<TutorialUI> currentTutorialUI;
   StepGoal goal;
+  bool isWaitingPlayerCloseUI = false;
+  // Those asked for while another was getting ready, first come first.
+  std::vector<TUTORIAL_STATE> waitingTurns;
+  // Where a tutorial that had to wait its turn was asked for; its overlay opens only there.
+  std::string sceneToStay;
 };
 
 }  // namespace ilyra

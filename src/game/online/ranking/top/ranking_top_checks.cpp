@@ -2,6 +2,8 @@
 // reward of an earlier day, each asked of the service in turn behind the connecting overlay.
 #include "game/online/ranking/top/ranking_top_ui.h"
 
+#include <utility>
+
 #include "engine/core/strings.h"
 #include "engine/host/host.h"
 #include "game/data/record/ilyra_player_data.h"
@@ -139,7 +141,8 @@ void RankingTopUI::RankingRegistered() { StartRoutine(AfterOverlay(&RankingTopUI
 void RankingTopUI::SendEntry() {
   const auto onAnswer = [this](bool isSuccess, const std::string&) {
     if (!isSuccess) {
-      Log::Error("UpdateUserInfo fail...retry count:{}", serviceTries);
+      // The count named is the list fetch's; the upload's own tries are counted apart.
+      Log::Error("UpdateUserInfo fail...retry count:{}", retryCount);
       if (++serviceTries >= kMostServiceTries) return GiveUpOnService("UpdateUserInfo");
       StartRoutine(RetryLater(&RankingTopUI::RankingRegistered));
       return;
@@ -233,6 +236,9 @@ void RankingTopUI::RankingUICallback(bool needUpdate) {
     rankingCheckState = RankingCheckState::Done;
     return;
   }
+  // The rows that are still coming are of the old list. Past them, the content routine goes on, as the rank reward's
+  // screen, once asked for, must be set up.
+  if (std::exchange(isListComing, false)) contentRoutine.Kill();
   DestroyRows(RankingTopUnitList);
   rankingCheckState = RankingCheckState::CreateID;
   rankingData.reset();

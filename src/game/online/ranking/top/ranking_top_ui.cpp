@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/animation/tween.h"
 #include "engine/host/host.h"
 #include "engine/scene/declare.h"
@@ -38,6 +40,9 @@ constexpr int kRowsBetweenPauses = 10;
 constexpr float kRowPauseSeconds = 0.5f;
 constexpr float kSmallItemScale = 0.7f;
 constexpr Color kUnreachedTreasure{1, 1, 1, 0.8f};
+constexpr std::string_view kTreasureClosed = "Closed";
+constexpr std::string_view kTreasureOpen = "Open";
+constexpr std::string_view kTreasureGlow = "Glow";
 constexpr Color kDimmedLabel{1, 1, 1, 0.75f};
 
 constexpr Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
@@ -66,10 +71,12 @@ ILYRA_DECLARE(RankingTopUI) {
   FIELD(textRewradCounts);
   FIELD(btnOpenTreasure);
   FIELD(treasureAnimation);
+  FIELD(treasureRig);
   FIELD(imageTreasure);
   OPTIONAL_FIELD(textName);
   OPTIONAL_FIELD(imgFlag);
   OPTIONAL_FIELD(noListHint);
+  OPTIONAL_FIELD(maxListRows);
   HANDLER(OnClickOpenInputUIBtn);
   HANDLER(OnClckOpenChangeFlagUIBtn);
   HANDLER(OnClckOpenRuleUIBtn);
@@ -164,6 +171,7 @@ void RankingTopUI::UpdateTagInfo() {
     if (flag) LoadPicture(*imgFlag, "Flag/" + flag->icon);
   }
   contentRoutine.Kill();
+  isListComing = false;
   contentRoutine = StartRoutine(StartSetUI());
 }
 
@@ -215,6 +223,7 @@ Routine RankingTopUI::SetupProgress() {
     SetpTreasureBtnActive(false);
   } else {
     const PlatinumTrialRewardData& tier = *platinumTrialRewardDataList[nowTreasure];
+    if (nowTreasure < std::ssize(treasureSkinName)) treasureRig->skin = treasureSkinName[nowTreasure];
     LoadTreasureIcon(tier, palette::kWhite);
     LoadRewards(tier);
     SetpTreasureBtnActive(!isTreasureOpened);
@@ -223,7 +232,9 @@ Routine RankingTopUI::SetupProgress() {
           Format(L("UI_RANKING_TRIAL_NEXT_UNLOCK"), platinumTrialRewardDataList[nowTreasure - 1]->point);
     }
   }
-  treasureAnimation->Play(isTreasureOpened ? "Glow" : "Closed");
+  // Back to its closed pose; once opened today it glows, and otherwise it waits for the tap that opens it.
+  treasureAnimation->Restart(kTreasureClosed);
+  if (isTreasureOpened) treasureAnimation->Play(kTreasureGlow);
 
   for (int trialGroup = 1; trialGroup <= static_cast<int>(trialColors.size()); ++trialGroup) {
     std::vector<const PlatinumTrialData*> trials;
@@ -241,8 +252,15 @@ Routine RankingTopUI::SetupProgress() {
   }
 }
 
+// The rows come a few at a time, and the player may leave meanwhile. What they show is copied, since a new name
+// replaces the list.
 Routine RankingTopUI::SetupRanking() {
-  const std::vector<IlyraLoginManager::RankingUserData>& entries = *rankingData->list;
+  const std::vector<IlyraLoginManager::RankingUserData>& list = *rankingData->list;
+  const std::string groupText = LFormat("UI_RANKING_GROUP", rankingData->rankGroup) + " " + L("UI_RANKIING_NOW_RANK") +
+                                std::to_string(RankOf(list, RankUid));
+  const std::vector entries(list.begin(), list.begin() + std::clamp<ptrdiff_t>(maxListRows, 0, std::ssize(list)));
+  CanReturnBtnClose = !isSwitch;
+  isListComing = true;
   const auto* flags = LoadedTable<FlagTable>();
   for (size_t i = 0; i < entries.size(); ++i) {
     if (i % kRowsBetweenPauses == 0) co_await Seconds(kRowPauseSeconds);
@@ -254,8 +272,8 @@ Routine RankingTopUI::SetupRanking() {
     row.Setup(static_cast<int>(i) + 1, entries[i], flag ? "Flag/" + flag->icon : "");
     RankingTopUnitList.emplace_back(&row);
   }
-  textGropup->text = LFormat("UI_RANKING_GROUP", rankingData->rankGroup) + " " + L("UI_RANKIING_NOW_RANK") +
-                     std::to_string(RankOf(entries, RankUid));
+  isListComing = false;
+  textGropup->text = groupText;
 }
 
 Routine RankingTopUI::GetYesterdayRankReward() {
@@ -316,7 +334,7 @@ void RankingTopUI::OnClickOpenTreasureBtn() {
                               PlaySound(SOUNDFX_BTN_SOUND_CLICK);
                               imageTreasure->color.a = 0;
                               SetpTreasureBtnActive(false);
-                              treasureAnimation->PlayThen("Open", {this, &RankingTopUI::OnTreasureAnimComplete});
+                              treasureAnimation->PlayThen(kTreasureOpen, {this, &RankingTopUI::OnTreasureAnimComplete});
                             }},
                   .onNo = {this,
                            [this] {
@@ -328,7 +346,7 @@ void RankingTopUI::OnClickOpenTreasureBtn() {
 }
 
 void RankingTopUI::OnTreasureAnimComplete() {
-  treasureAnimation->Play("Glow");
+  treasureAnimation->Play(kTreasureGlow);
   SetpTreasureBtnActive(false);
   Log::Info("open treasure complete");
   StartRoutine(OpenTreasure());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/animation/rig.h"
 #include "engine/core/enum_names.h"
 #include "engine/render/image.h"
 #include "engine/render/text.h"
@@ -38,6 +39,8 @@ class RankingTopUI : public IlyraUIBase {
   static constexpr std::string_view KEY_READ_FIRST_RULE = "ilyra_ranking_read_first_rule";
   static constexpr std::string_view KEY_TIME_OF_GET = "ilyra_ranking_time_of_get";
   static constexpr std::string_view KEY_TREASURE_OFFSET = "ilyra_ranking_treasure_offset";
+  // The treasure's skin for each tier, by the index of its reward row: highest first.
+  static constexpr std::array<std::string_view, 5> treasureSkinName = {"Platinum", "Gold", "Silver", "Bronze", "Wood"};
   static constexpr int retryCountMAX = 3;
   // A check or an upload that fails this often in a row sends the player back with a message.
   static constexpr int kMostServiceTries = 4;
@@ -123,12 +126,16 @@ class RankingTopUI : public IlyraUIBase {
   std::array<Ref<Object>, 3> rewradsParent;
   std::array<Ref<Text>, 3> textRewradCounts;
   Ref<Button> btnOpenTreasure;
+  // The chest as a rig, one skin a tier, under its still picture, which gives way to it when it opens.
   Ref<Animator> treasureAnimation;
+  Ref<Rig> treasureRig;
   Ref<Image> imageTreasure;
   Ref<Text> textName;
   Ref<Image> imgFlag;
   // Says that there is no list to show, where one could not be had.
   Ref<Object> noListHint;
+  // The most entries that the list shows, from the top; the player's own rank counts them all.
+  int maxListRows = 100;
 
   std::string RankUid;
   std::optional<IlyraLoginManager::CheckDateChangeData> checkDateChangeData;
@@ -150,6 +157,8 @@ class RankingTopUI : public IlyraUIBase {
   std::vector<Ref<RankingTopUnit>> RankingTopUnitList;
   std::vector<Ref<RankingProgressUnit>> RankingProgressUnitList;
   RoutineHandle contentRoutine;
+  // The content routine is building the list's rows, which a new name or flag replaces.
+  bool isListComing = false;
   RoutineHandle countdownRoutine;
 };
 
