@@ -24,6 +24,9 @@ std::optional<std::string> DiskFiles::Read(std::string_view name) const {
   if (!Exists(name)) return std::nullopt;
   auto bytes = ReadFile(folder / name);
   if (!bytes) Log::Error("Can't read {}", name);
+  // A file that an earlier version wrote for everyone to read is the player's alone from the first start that reads
+  // it, and not only once it is next written.
+  if (bytes) MakePrivate(folder / name);
   return bytes;
 }
 

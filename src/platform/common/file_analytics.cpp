@@ -1,6 +1,7 @@
 #include "platform/common/file_analytics.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +15,7 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr size_t kMaxReportBytes = 16 << 10;
+constexpr mode_t kPrivateMode = 0600;
 
 void Append(const fs::path& file, Ticks now, Json entry) {
   entry["time"] = ToUnixSeconds(now);
@@ -26,9 +28,10 @@ void Append(const fs::path& file, Ticks now, Json entry) {
     fs::rename(file, file.string() + ".old", error);
   }
   if (error) return;
-  // The player's alone, like the rest of the data folder.
-  const int descriptor = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  // The player's alone, like the rest of the data folder, also when an earlier version made it for everyone to read.
+  const int descriptor = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kPrivateMode);
   if (descriptor < 0) return;
+  fchmod(descriptor, kPrivateMode);
   [[maybe_unused]] const ssize_t written = write(descriptor, line.data(), line.size());
   close(descriptor);
 }

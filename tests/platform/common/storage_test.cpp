@@ -130,6 +130,17 @@ TEST_F(Storage, WhatTheGameWritesIsItsUsersAlone) {
   EXPECT_EQ(mode(data / "logs"), fs::perms::owner_all);
   EXPECT_EQ(mode(data / "logs" / "analytics.log"), kFile);
 
+  // What an earlier version left open is closed when it is first read or added to, before it is written again.
+  constexpr fs::perms kOpenToAll = kFile | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(folder.path() / "settings.json", kOpenToAll);
+  EXPECT_EQ(files.Read("settings.json"), "{\"a\": 1}");
+  EXPECT_EQ(mode(folder.path() / "settings.json"), kFile);
+  fs::permissions(data / "logs" / "analytics.log", kOpenToAll);
+  FileAnalytics(data / "logs", clock).LogCrash("second");
+  FileAnalytics(data / "logs", clock).LogEvent("third", {});
+  EXPECT_EQ(mode(data / "logs" / "analytics.log"), kFile);
+  EXPECT_EQ(mode(data / "logs" / "crashes.log"), kFile);
+
   // What a write cut short left behind, open to all or leading elsewhere, is not written into.
   std::ofstream(folder.path() / "game.sav.tmp") << "half a record";
   fs::permissions(folder.path() / "game.sav.tmp", fs::perms::owner_all | fs::perms::others_read);
