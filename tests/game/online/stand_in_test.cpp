@@ -155,6 +155,17 @@ TEST_F(StandInServices, ABannedPlayerGetsTheReasonInsteadOfAList) {
   const std::string me = NewUser("me@example.org").second;
   const Json answer = Json::parse(Get(kRankingPath, "prodGetRanking?userId=me&order=desc&dayOffset=0", me)->body);
   EXPECT_EQ(answer, Json({{"block", "too quick"}}));
+
+  // Another player who takes the banned id for a name is still listed, and gets the list.
+  const std::string namesake = NewUser("namesake@example.org").second;
+  Json entry = Entry("namesake", 10);
+  entry["name"] = "me";
+  ASSERT_EQ(Send("POST", kRankingPath, "prodUpdateUserInfo", entry.dump(), namesake)->status, 200);
+  const Json list =
+      Json::parse(Get(kRankingPath, "prodGetRanking?userId=namesake&order=desc&dayOffset=0", namesake)->body);
+  ASSERT_TRUE(list.contains("list")) << list;
+  ASSERT_EQ(list["list"].size(), 1);
+  EXPECT_EQ(list["list"][0]["name"], "me");
 }
 
 TEST_F(StandInServices, ItsFileIsItsUsersAlone) {
