@@ -60,6 +60,7 @@ class ShopChestUI : public IlyraUIBase {
   Routine CheckTaps();
   Routine ShowRewardModel();
   void LoadRewardModel();
+  void OnRewardModelLoaded(Object* model);
   void PlaceRewardModel(Object& model);
 
   Callback<> closeCb;
@@ -70,6 +71,8 @@ class ShopChestUI : public IlyraUIBase {
   int chestNowRank = 0;
   bool canTouch = false;
   Ref<Object> reward;
+  // The reveal has asked for the reward model, which may still be loading.
+  bool isRewardAsked = false;
 
   Ref<Animator> chestMobAnimator;
   Ref<Animator> chest_layout1;
