@@ -83,7 +83,8 @@ class Equipment : public GameTest {
         <Rig sheet="Art/People/quillet"/>
         <PartnerAnimController animator="@." shopChestUiOffset="5 7 0"/>
         <Animator default="anim_pt_movein">
-          <Clip name="anim_pt_movein" length="0.6" next="anim_pt_idle"/><Clip name="anim_pt_idle" length="1" loop="true"/>
+          <Clip name="anim_pt_movein" length="0.6" next="anim_pt_idle"/>
+          <Clip name="anim_pt_idle" length="1" loop="true"><Track target="arm_near" property="rotation" keys="0: 40"/></Clip>
         </Animator>
       </Object>)");
     record().Violet = IlyraDefineAsset::instance().gachaCost;
@@ -351,7 +352,7 @@ TEST_F(Equipment, AnOfferThatCantBePaidLeavesOnYesAndItsBuyButtonAnswersAfterThe
 }
 
 // Whatever its own placement, the revealed partner stands at unit scale on its spot, moved only by its offset for the
-// chest; its lit copy stands exactly on it, in front until its idle has begun and behind it afterwards.
+// chest; its lit copy stands exactly on it, posed as its idle begins, in front at first and behind it a moment later.
 TEST_F(Equipment, TheRevealedPartnerStandsOnItsSpotWithItsLitCopyInFrontUntilItsIdleBegins) {
   AddChestOfPosedPartner();
   OpenScreen<ShopChestUI>(ShopChestUI::PATH_ASSET, [this](ShopChestUI& chest) {
@@ -367,6 +368,7 @@ TEST_F(Equipment, TheRevealedPartnerStandsOnItsSpotWithItsLitCopyInFrontUntilIts
   EXPECT_LT(Length(placed.x - stand.x) + Length(placed.y - stand.y), 0.001f) << "at the stand's own scale";
   const Affine copied = copy.WorldTransform();
   EXPECT_LT(Length(copied.origin - placed.origin) + Length(copied.x - placed.x), 0.001f);
+  EXPECT_EQ(copy.Find("arm_near")->rotation, 40) << "in the pose that the partner's idle begins with";
   EXPECT_TRUE(copy.IsActiveInHierarchy());
   EXPECT_LT(model.SiblingIndex(), copy.SiblingIndex()) << "the copy shows first";
   RunSeconds(0.3);

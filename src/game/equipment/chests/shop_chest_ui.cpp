@@ -206,8 +206,11 @@ void ShopChestUI::ActiveReward() {
 
 Routine ShopChestUI::ShowRewardModel() {
   reward->SetActive(true);
-  if (reward->GetComponent<Rig>()) {
+  if (const Rig* figure = reward->GetComponent<Rig>()) {
     if (auto* animator = reward->GetComponent<Animator>()) animator->Play(kStatePartnerIdle);
+    // The copy stands as the partner does when its idle begins, so that neither shows past the other: a copy at rest
+    // would hold a second weapon out behind the partner.
+    RewardCopyBg_partner->CopyPose(*figure);
     co_await Seconds(0.2f);
     if (reward) reward->SetAsLastSibling();
   }

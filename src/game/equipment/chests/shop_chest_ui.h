@@ -89,7 +89,7 @@ class ShopChestUI : public IlyraUIBase {
   Ref<Object> btnSkip;
   // The reward model's parent, placed so that the model stands at unit scale on its spot, whatever its own placement.
   Ref<Object> rewardPos;
-  // A lit copy of the partner's figure at rest, in front of it until its idle has begun and behind it afterwards.
+  // A lit copy of the partner's figure, posed as its idle begins: in front of it at first, behind it a moment later.
   Ref<Rig> RewardCopyBg_partner;
   Ref<Image> RewardCopyBg_weapon;
 };
