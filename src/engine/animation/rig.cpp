@@ -51,6 +51,19 @@ void Rig::CopyFigure(const Rig& source) {
   for (const size_t index : figure->parentsFirst) MakeJoint(index).SetActive(!figure->parts[index].isHidden);
 }
 
+void Rig::CopyPose(const Rig& source) {
+  if (!figure || figure != source.figure) return;
+  for (size_t index = 0; index < joints.size(); ++index) {
+    Object* joint = joints[index];
+    const Object* original = source.joints[index];
+    if (!joint || !original) continue;
+    joint->position = original->position;
+    joint->rotation = original->rotation;
+    joint->scale = original->scale;
+    joint->SetActive(original->IsActive());
+  }
+}
+
 void Rig::PlaceParts(const Affine& root) const {
   places.assign(joints.size(), std::nullopt);
   for (const size_t index : figure->parentsFirst) {

@@ -17,6 +17,9 @@ class Rig : public Graphic {
   // Wears the figure of another rig at rest, as its sheet draws it: the sheet, colours, skin and side, whatever pose
   // the other rig is in. Its own tint, alpha and flash stay.
   void CopyFigure(const Rig& source);
+  // Stands as the other rig stands now, joint for joint, and stays so. Only a rig of the same figure, such as one that
+  // has copied it, is followed; any other leaves this one as it is.
+  void CopyPose(const Rig& source);
 
   std::string skin;
   // Fades the figure, whatever its colour.

@@ -64,6 +64,13 @@ TEST_F(RigTest, ACopyWearsTheOriginalAtRestAndKeepsItsOwnTint) {
   EXPECT_EQ(quads[2].paint.image, quads[0].paint.image);
   EXPECT_EQ(quads[2].corners[0].color.r, 0);
   EXPECT_EQ(quads[2].corners[0].color.a, 1);
+
+  // Asked to, it takes the pose that the original stands in, and keeps it when the original moves on.
+  copy.CopyPose(*original.GetComponent<Rig>());
+  original.Find("body")->rotation = 0;
+  const std::vector<Quad> posed = Drawn();
+  EXPECT_LT(Length(Center(posed[0]) - Vec2(-50, 50)), 1) << "the original's tail, back at rest";
+  EXPECT_LT(Length(Center(posed[2]) - Vec2(50, 50)), 1) << "the copy's, turned as the original was";
 }
 
 }  // namespace

@@ -72,6 +72,23 @@ class Equipment : public GameTest {
   static bool IsOpen() {
     return UIManager::instance().FindOpen<T>() != nullptr;
   }
+  // The chest gives a partner whose model has a placement of its own and, as every partner has, an entrance into a
+  // battle for its first clip.
+  void AddChestOfPosedPartner() {
+    AddFile("Table/chest.json", R"({
+"1": {"id": "1", "groupId": "1", "rank": "1", "protect": "True", "itemId": "701", "prefab": "posed", "count": "1", "weight": "1", "showPreview": "False"}
+})");
+    AddFile("BattlePartner/posed.xml", R"(
+      <Object name="posed" pos="30 -20" scale="2 2">
+        <Rig sheet="Art/People/quillet"/>
+        <PartnerAnimController animator="@." shopChestUiOffset="5 7 0"/>
+        <Animator default="anim_pt_movein">
+          <Clip name="anim_pt_movein" length="0.6" next="anim_pt_idle"/>
+          <Clip name="anim_pt_idle" length="1" loop="true"><Track target="arm_near" property="rotation" keys="0: 40"/></Clip>
+        </Animator>
+      </Object>)");
+    record().Violet = IlyraDefineAsset::instance().gachaCost;
+  }
 
   Tracked owner;
 };
@@ -335,18 +352,9 @@ TEST_F(Equipment, AnOfferThatCantBePaidLeavesOnYesAndItsBuyButtonAnswersAfterThe
 }
 
 // Whatever its own placement, the revealed partner stands at unit scale on its spot, moved only by its offset for the
-// chest; its lit copy stands exactly on it, in front until its idle has begun and behind it afterwards.
+// chest; its lit copy stands exactly on it, posed as its idle begins, in front at first and behind it a moment later.
 TEST_F(Equipment, TheRevealedPartnerStandsOnItsSpotWithItsLitCopyInFrontUntilItsIdleBegins) {
-  AddFile("Table/chest.json", R"({
-"1": {"id": "1", "groupId": "1", "rank": "1", "protect": "True", "itemId": "701", "prefab": "posed", "count": "1", "weight": "1", "showPreview": "False"}
-})");
-  AddFile("BattlePartner/posed.xml", R"(
-      <Object name="posed" pos="30 -20" scale="2 2">
-        <Rig sheet="Art/People/quillet"/>
-        <PartnerAnimController animator="@." shopChestUiOffset="5 7 0"/>
-        <Animator><Clip name="anim_pt_idle" length="1" loop="true"/></Animator>
-      </Object>)");
-  record().Violet = IlyraDefineAsset::instance().gachaCost;
+  AddChestOfPosedPartner();
   OpenScreen<ShopChestUI>(ShopChestUI::PATH_ASSET, [this](ShopChestUI& chest) {
     chest.Setup(false, 1, {&owner, [] {}});
   });
@@ -360,10 +368,35 @@ TEST_F(Equipment, TheRevealedPartnerStandsOnItsSpotWithItsLitCopyInFrontUntilIts
   EXPECT_LT(Length(placed.x - stand.x) + Length(placed.y - stand.y), 0.001f) << "at the stand's own scale";
   const Affine copied = copy.WorldTransform();
   EXPECT_LT(Length(copied.origin - placed.origin) + Length(copied.x - placed.x), 0.001f);
+  EXPECT_EQ(copy.Find("arm_near")->rotation, 40) << "in the pose that the partner's idle begins with";
   EXPECT_TRUE(copy.IsActiveInHierarchy());
   EXPECT_LT(model.SiblingIndex(), copy.SiblingIndex()) << "the copy shows first";
   RunSeconds(0.3);
   EXPECT_GT(model.SiblingIndex(), copy.SiblingIndex()) << "and then the partner in front of it";
+}
+
+// Skipped to the reveal before its model has come, the partner shows in its idle, not in its entrance into a battle,
+// which would walk it in beside its copy; and it steps in front of the copy all the same.
+TEST_F(Equipment, ARevealSkippedBeforeThePartnerHasComeShowsItInItsIdle) {
+  AddChestOfPosedPartner();
+  Ref<ShopChestUI> chest;
+  UIManager::instance().OpenUI<ShopChestUI>(ShopChestUI::PATH_ASSET, {&owner, [this, &chest](ShopChestUI* opened) {
+                                                                        chest = opened;
+                                                                        opened->Setup(false, 1, {&owner, [] {}});
+                                                                      }});
+  ASSERT_TRUE(RunUntil([&] { return chest && chest->targetChestData; }, 2));
+  Play("tap \"btn_skip\"");
+  ASSERT_FALSE(Object::FindActive("posed")) << "the model came before the skip";
+  int shownFrames = 0;
+  for (int frame = 0; frame < 45; ++frame) {
+    RunFrames(1);
+    if (const Object* shown = Object::FindActive("posed")) {
+      ++shownFrames;
+      EXPECT_EQ(shown->GetComponent<Animator>()->CurrentName(), "anim_pt_idle") << frame;
+    }
+  }
+  EXPECT_GT(shownFrames, 0);
+  EXPECT_GT(Find("posed").SiblingIndex(), Find("partner_copy").SiblingIndex());
 }
 
 // The rates open without a click of their own.

@@ -160,14 +160,19 @@ void ShopChestUI::LoadRewardModel() {
   RewardCopyBg_partner->object().SetActive(false);
   if (reward) reward->Destroy();
   reward = nullptr;
-  LoadObject<Object>(UI_BATTLE_PARTNER + targetChestData->prefab,
-                     {this, [this](Object* model) {
-                        if (!model) return;
-                        if (reward) reward->Destroy();
-                        PlaceRewardModel(*model);
-                        reward = model;
-                        model->SetActive(chest_layout2->object().IsActive());
-                      }});
+  isRewardAsked = false;
+  LoadObject<Object>(UI_BATTLE_PARTNER + targetChestData->prefab, {this, &ShopChestUI::OnRewardModelLoaded});
+}
+
+// The model waits hidden until the reveal asks for it and starts its idle: its own first clip is its entrance into a
+// battle, which would walk it in beside its copy. A slow load may come after the reveal has asked.
+void ShopChestUI::OnRewardModelLoaded(Object* model) {
+  if (!model) return;
+  if (reward) reward->Destroy();
+  PlaceRewardModel(*model);
+  reward = model;
+  model->SetActive(false);
+  if (isRewardAsked) StartRoutine(ShowRewardModel());
 }
 
 // The model keeps its own placement under `rewardPos`, which takes the inverse of it, so that the model stands at
@@ -195,13 +200,17 @@ void ShopChestUI::PlaceRewardModel(Object& model) {
 }
 
 void ShopChestUI::ActiveReward() {
+  isRewardAsked = true;
   if (reward) StartRoutine(ShowRewardModel());
 }
 
 Routine ShopChestUI::ShowRewardModel() {
   reward->SetActive(true);
-  if (reward->GetComponent<Rig>()) {
+  if (const Rig* figure = reward->GetComponent<Rig>()) {
     if (auto* animator = reward->GetComponent<Animator>()) animator->Play(kStatePartnerIdle);
+    // The copy stands as the partner does when its idle begins, so that neither shows past the other: a copy at rest
+    // would hold a second weapon out behind the partner.
+    RewardCopyBg_partner->CopyPose(*figure);
     co_await Seconds(0.2f);
     if (reward) reward->SetAsLastSibling();
   }

@@ -60,6 +60,7 @@ class ShopChestUI : public IlyraUIBase {
   Routine CheckTaps();
   Routine ShowRewardModel();
   void LoadRewardModel();
+  void OnRewardModelLoaded(Object* model);
   void PlaceRewardModel(Object& model);
 
   Callback<> closeCb;
@@ -70,6 +71,8 @@ class ShopChestUI : public IlyraUIBase {
   int chestNowRank = 0;
   bool canTouch = false;
   Ref<Object> reward;
+  // The reveal has asked for the reward model, which may still be loading.
+  bool isRewardAsked = false;
 
   Ref<Animator> chestMobAnimator;
   Ref<Animator> chest_layout1;
@@ -86,7 +89,7 @@ class ShopChestUI : public IlyraUIBase {
   Ref<Object> btnSkip;
   // The reward model's parent, placed so that the model stands at unit scale on its spot, whatever its own placement.
   Ref<Object> rewardPos;
-  // A lit copy of the partner's figure at rest, in front of it until its idle has begun and behind it afterwards.
+  // A lit copy of the partner's figure, posed as its idle begins: in front of it at first, behind it a moment later.
   Ref<Rig> RewardCopyBg_partner;
   Ref<Image> RewardCopyBg_weapon;
 };

@@ -128,7 +128,9 @@ Routine RealmUI::StartLoadBoss(const RealmData* realm) {
   if (bossObject) bossObject->Destroy();
   bossObject = boss;
   if (const Rig* figure = boss->GetComponent<Rig>()) {
+    // In the pose that the boss's idle begins with, which it has taken already.
     bossCopyBg->CopyFigure(*figure);
+    bossCopyBg->CopyPose(*figure);
     bossCopyBg->object().position = boss->position;
     bossCopyBg->object().scale = boss->scale;
   }

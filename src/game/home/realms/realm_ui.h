@@ -49,7 +49,8 @@ class RealmUI : public IlyraUIBase {
   Ref<Text> spAmount;
   Ref<Text> textDisappear;
   Ref<Image> aura;
-  // A copy of the boss's figure at rest, behind it: a cut-paper shadow that shows before the boss in the reveal.
+  // A copy of the boss's figure in the pose that its idle begins with, behind it: a cut-paper shadow that shows before
+  // the boss in the reveal.
   Ref<Rig> bossCopyBg;
   Ref<Object> bossPos;
   std::array<Ref<RealmItemIcon>, 3> realmItemIcons;
