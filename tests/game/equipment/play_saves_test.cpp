@@ -123,13 +123,13 @@ TEST_F(PlayedSave, TheFirstWeaponsTutorialLeadsThroughThePanelTheListAndTheWeapo
   Start();
   Play("until ready \"btn_menu_equip\" 30\nwait 1");
   StartRoutine(TutorialManager::instance().StartTutorial(TUTORIAL_STATE::WEAPON_LV_UP));
-  Play(R"(until text "It dropped a weapon!\nLet's try it on." 5
+  Play(R"(until text "It dropped a weapon!\nTap Weapons to try it on." 5
 until ready "btn_menu_equip" 5
 tap "btn_menu_equip"
 until text "The first slot sets the element\nof your attacks. Tap it." 5
 until ready "slot_0" 5
 tap "slot_0"
-until text "Take this one." 5
+until text "Equip this one." 5
 until ready "row00/btn_change" 5
 tap "row00/btn_change"
 until text "It suits you!\nNow tap it for a closer look." 5
