@@ -321,6 +321,50 @@ TEST_F(CloudRecord, AnUploadThatIsReplacedHearsOfItsFailureAndTheLastOneOfItsOwn
   EXPECT_EQ(answers.size(), 2u);
 }
 
+Routine Restoring(std::string text, std::optional<bool>* isRestored) {
+  *isRestored = co_await RestoreFromCloud(std::move(text));
+}
+
+// The copy is written as the cloud holds it, so that the load which follows mends it as it mends any save, and keeps
+// what it had to change beside it. One that needs nothing is kept in no copy.
+TEST_F(CloudRecord, ARestoredCopyThatHadToBeMendedIsKeptAsTheCloudHeldIt) {
+  const struct {
+    std::string text;
+    bool isKept;
+  } cases[] = {
+      {*IlyraPlayerData::SaveToStorage(false), false},
+      {R"({"version":1,"SP":1e30,"BP":-4,"Violet":77,"DicCharacterData":{"Ilyra":{"Level":12}}})", true},
+  };
+  for (const auto& [text, isKept] : cases) {
+    SCOPED_TRACE(text.substr(0, 60));
+    IlyraLoginManager& cloud = IlyraLoginManager::instance();
+    cloud.LoginCloudWithGoogle({this, [](bool, const std::string&, IlyraLoginManager::ReturnCode) {}});
+    ASSERT_TRUE(RunUntil([&cloud] { return cloud.IsLogined(); }, 30));
+    std::optional<bool> isRestored;
+    StartRoutine(Restoring(text, &isRestored));
+    ASSERT_TRUE(RunUntil([&isRestored] { return isRestored.has_value(); }, 30));
+    EXPECT_TRUE(*isRestored);
+    EXPECT_TRUE(Application::current().isQuitRequested);
+    const std::optional<std::string> kept = host().files.Read("game.sav.kept-1");
+    ASSERT_EQ(kept.has_value(), isKept);
+    if (kept) {
+      EXPECT_THAT(*kept, HasSubstr(R"("SP":1e+30)"));
+      EXPECT_THAT(*kept, HasSubstr(R"("BP":-4)"));
+    }
+
+    game.reset();
+    StartWithoutScene();
+    EXPECT_NE(player().GetLastLoadTime(), 0);
+    if (isKept) {
+      EXPECT_EQ(player().Violet, 77);
+      EXPECT_EQ(player().BP, 0);
+    }
+    // What was mended loads as it stands.
+    EXPECT_FALSE(host().files.Exists("game.sav.kept-2"));
+    host().files.DeleteSetAside("game.sav");
+  }
+}
+
 // Saved from one device, the record comes back on another that has only the services in common.
 TEST_F(CloudRecord, IsSavedFromOneDeviceAndRestoredOnAnother) {
   SetLevel(30);

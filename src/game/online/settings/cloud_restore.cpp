@@ -1,5 +1,7 @@
 #include "game/online/settings/cloud_restore.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "engine/host/host.h"
 #include "game/data/record/ilyra_player_data.h"
@@ -46,16 +48,28 @@ std::string LoadCooldownText(const PlayerRecord& cloud) {
   return L("SETTINGSUI_LOAD_COOLDOWN", true) + LocalDateTimeText(cloud.LastLoadTime + kCloudLoadCooldown);
 }
 
-Task<bool> RestoreFromCloud(PlayerRecord cloud) {
-  cloud.LastLoadTime = host().clock.UtcNow();
-  const std::string text = WriteSaveText(cloud);
+namespace {
+
+// The cloud's text with this restore's time in it, and otherwise as the cloud holds it: the load that follows mends it
+// as it mends any save, and keeps a copy of it when it has to change anything.
+std::string StampedWithLoadTime(std::string_view cloudText, Ticks now) {
+  nlohmann::ordered_json record = nlohmann::ordered_json::parse(cloudText, nullptr, /*allow_exceptions=*/false);
+  if (!record.is_object()) return std::string(cloudText);
+  record["LastLoadTime"] = now;
+  return record.dump();
+}
+
+}  // namespace
+
+Task<bool> RestoreFromCloud(std::string cloudText) {
+  const Ticks now = host().clock.UtcNow();
   Pending<bool> written;
-  IlyraLoginManager::instance().SaveLastLoadTime(cloud.LastLoadTime, written.Setter());
+  IlyraLoginManager::instance().SaveLastLoadTime(now, written.Setter());
   if (!co_await written) {
     Log::Error("OnSaveLastLoadTimeResult: fail");
     co_return false;
   }
-  if (IlyraPlayerData::SaveDataAndQuit(text)) co_return true;
+  if (IlyraPlayerData::SaveDataAndQuit(StampedWithLoadTime(cloudText, now))) co_return true;
   Log::Error("RestoreFromCloud: the save could not be written");
   co_return false;
 }

@@ -27,8 +27,9 @@ std::string LoadCooldownText(const PlayerRecord& cloud);
 // read, or the last restore is less than a day ago.
 std::optional<PlayerRecord> RestorableCloudRecord(std::string_view text);
 
-// Stamps the cloud's copy with this restore, writes it as the save and quits. False, after a log line, when that has
-// failed; the local save is then as it was.
-Task<bool> RestoreFromCloud(PlayerRecord cloud);
+// Stamps the cloud's copy, the text that the cloud gave, with this restore, writes it as the save and quits. The save
+// is mended as it is loaded, like any other. False, after a log line, when that has failed; the local save is then as
+// it was.
+Task<bool> RestoreFromCloud(std::string cloudText);
 
 }  // namespace ilyra

@@ -109,14 +109,13 @@ void SettingsSaveUI::OnLoadResult(bool isSuccess, const std::string& text) {
     OpenInfoDialog({.title = L(text.empty() ? "SETTINGSUI_LOAD_NOSAVE" : "SETTINGSUI_LOAD_FAILED")});
     return interConectUI.Close();
   }
-  std::optional<PlayerRecord> cloud = RestorableCloudRecord(text);
-  if (!cloud) return interConectUI.Close();
-  StartRoutine(Restore(std::move(*cloud)));
+  if (!RestorableCloudRecord(text)) return interConectUI.Close();
+  StartRoutine(Restore(text));
 }
 
 // Comes back only when the restore failed; a restore that worked has quit the game.
-Routine SettingsSaveUI::Restore(PlayerRecord cloud) {
-  if (co_await RestoreFromCloud(std::move(cloud))) co_return;
+Routine SettingsSaveUI::Restore(std::string cloudText) {
+  if (co_await RestoreFromCloud(std::move(cloudText))) co_return;
   OpenInfoDialog({.title = L("SETTINGSUI_LOAD_FAILED")});
   interConectUI.Close();
 }

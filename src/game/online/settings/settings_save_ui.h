@@ -30,7 +30,7 @@ class SettingsSaveUI : public IlyraUIBase {
   void OnSaveResult(bool isSuccess, const std::string& message);
   Routine Load();
   void OnLoadResult(bool isSuccess, const std::string& text);
-  Routine Restore(PlayerRecord cloud);
+  Routine Restore(std::string cloudText);
   bool HasNetwork() const;
 
   Ref<Object> imageBg;

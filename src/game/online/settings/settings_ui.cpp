@@ -292,13 +292,13 @@ void SettingsUI::OnLoadResult(bool isSuccess, const std::string& text) {
   if (CurrentLevel() >= cloudLevel) return interConectUI.Close();
   OpenInfoDialog({.title = LFormat("SETTINGSUI_REVERT_SAVE", cloudLevel),
                   .desc = L("SETTINGSUI_REVERT_SAVE_DES"),
-                  .onYes = {this, [this, cloud = std::move(*cloud)] { StartRoutine(Restore(cloud)); }},
+                  .onYes = {this, [this, text] { StartRoutine(Restore(text)); }},
                   .onNo = {this, [this] { interConectUI.Close(); }},
                   .onDismissed = {this, [this] { interConectUI.Close(); }}});
 }
 
-Routine SettingsUI::Restore(PlayerRecord cloud) {
-  if (co_await RestoreFromCloud(std::move(cloud))) co_return;
+Routine SettingsUI::Restore(std::string cloudText) {
+  if (co_await RestoreFromCloud(std::move(cloudText))) co_return;
   OpenInfoDialog({.title = L("SETTINGSUI_LOAD_FAILED")});
   interConectUI.Close();
 }

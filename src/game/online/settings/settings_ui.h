@@ -63,7 +63,7 @@ class SettingsUI : public IlyraUIBase {
   Routine OpenLoginPrompt();
   Routine Login();
   Routine LoadAfterLogin();
-  Routine Restore(PlayerRecord cloud);
+  Routine Restore(std::string cloudText);
   Routine PayVioletReward();
   Routine WatchBPAd();
   Routine StartUpdateCooldown();
