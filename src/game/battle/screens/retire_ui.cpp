@@ -1,11 +1,13 @@
 #include "game/battle/screens/retire_ui.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/scene/declare.h"
 #include "game/data/ilyra_define_asset.h"
 #include "game/data/record/ilyra_player_data.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/localization/localization_manager.h"
+#include "game/framework/screens/tap_hold.h"
 #include "game/framework/screens/ui_manager.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/widgets/dialogs/dialogs.h"
@@ -23,6 +25,13 @@ ILYRA_DECLARE(RetireUI) {
 }
 
 int RetireUI::violetCost() const { return IlyraDefineAsset::instance().continueCost; }
+
+void RetireUI::Start() {
+  const auto isOpened = [animator = Ref<Animator>(object().GetComponent<Animator>())] {
+    return !animator || !animator->IsPlaying("open") || animator->NormalizedTime() >= 1;
+  };
+  StartRoutine(*this, HoldTaps({&costBtn->object(), &adsBtn->object(), &retireBtn->object()}, kTapHold, isOpened));
+}
 
 void RetireUI::Setup() {
   const IlyraPlayerData& record = IlyraPlayerData::instance();

@@ -32,6 +32,11 @@ class RetireUI : public IlyraUIBase {
   Ref<Button> retireBtn;
 
  private:
+  // It comes up under a finger that may be tapping the boss fast, so its buttons take no tap until its opening clip
+  // has played and this long has passed since it came up.
+  static constexpr float kTapHold = 0.5f;
+
+  void Start() override;
   void OnCostAnswerNo();
 
   bool isClick = false;

@@ -1,6 +1,7 @@
 #include "game/widgets/dialogs/common_cost_info_ui.h"
 
 #include "engine/scene/declare.h"
+#include "game/framework/screens/tap_hold.h"
 
 namespace ilyra {
 namespace {
@@ -31,6 +32,8 @@ ILYRA_DECLARE(CommonCostInfoUI) {
   FIELD(imgCost);
   FIELD(sprites);
 }
+
+void CommonCostInfoUI::Start() { StartRoutine(*this, HoldTaps({&YesBtn->object()}, kYesTapHold)); }
 
 void CommonCostInfoUI::Setup(const std::string& title, const std::string& desc, CommonUICallback yesCb,
                              CommonUICallback noCb) {

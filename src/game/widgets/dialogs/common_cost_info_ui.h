@@ -25,6 +25,11 @@ class CommonCostInfoUI : public CommonInfoUI {
   Ref<Image> imgCost;
 
  private:
+  // Yes takes no tap this long after the dialog came up: a tap meant for the screen below, already on its way, would
+  // spend for the player.
+  static constexpr float kYesTapHold = 0.3f;
+
+  void Start() override;
   void LateUpdate() override;
   void ShowWithIcon(Text& widget, const std::string& text);
 
