@@ -7,6 +7,7 @@
 #include <regex>
 #include <utility>
 
+#include "game/data/tables/tutorial_table.h"
 #include "game/framework/localization/localized_widgets.h"
 #include "game/framework/tables/localization_table.h"
 #include "game/framework/tables/table_manager.h"
@@ -72,6 +73,11 @@ void ArrangeHidden(Object& object) {
 void ArrangeAll(Object& object) {
   object.ArrangeNow();
   ArrangeHidden(object);
+}
+
+Routine LoadTutorialInto(const TutorialTable** out) {
+  co_await TableManager::instance().EnsureLoaded<TutorialTable>();
+  *out = LoadedTable<TutorialTable>();
 }
 
 class TextFit : public GameTest {
@@ -181,6 +187,35 @@ TEST_F(TextFit, ReportsWhereAndByHowMuch) {
       std::ranges::count_if(tight, [](const std::string& line) { return line.find("squeezed") == std::string::npos; }),
       12)
       << fmt::format("{}", fmt::join(tight, "\n"));
+}
+
+// Pim's window grows with its text, so a step's text fits when the window it makes stays on the canvas where the step
+// puts it.
+TEST_F(TextFit, EveryTutorialStepKeepsPimsWindowOnTheCanvasInEveryLanguage) {
+  constexpr float kEdge = 8;
+  const TutorialTable* steps = nullptr;
+  StartRoutine(LoadTutorialInto(&steps));
+  ASSERT_TRUE(RunUntil([&steps] { return steps != nullptr; }, 5));
+  const Asset asset = Assets::current().Get("UI/ui_tutorial");
+  Object& overlay = asset.prefab()->Instantiate(holder);
+  Text& advice = *overlay.Find("step/window/bubble/advice")->GetComponent<Text>();
+  // The bubble is drawn at the size of its margins, and the text adds to it.
+  const Vec2 margins = overlay.Find("step/window/bubble")->size;
+  std::vector<std::string> misfits;
+  for (const auto& [language, locale] : kLanguages) {
+    LocalizationManager::instance().SetLanguage(language);
+    for (const TutorialData* step : steps->listTableData) {
+      advice.text = L(fmt::format("TUTO_{}", step->id), true);
+      advice.object().size.x = std::ceil(advice.PreferredWidth());
+      const Vec2 window = Vec2(advice.object().size.x, advice.PreferredHeight()) + margins;
+      const Vec2 reach = Vec2(std::abs(step->windowsPosition.x), std::abs(step->windowsPosition.y)) + window / 2.0f;
+      if (reach.x > kCanvasSize.x / 2 - kEdge || reach.y > kCanvasSize.y / 2 - kEdge) {
+        misfits.push_back(fmt::format("step {} in {}: a window of {:.0f} x {:.0f} at {:.0f} {:.0f}", step->id, locale,
+                                      window.x, window.y, step->windowsPosition.x, step->windowsPosition.y));
+      }
+    }
+  }
+  EXPECT_TRUE(misfits.empty()) << fmt::format("{}", fmt::join(misfits, "\n"));
 }
 
 // Texts that code puts on screen are not named by the content, so every row is drawn in its own language's fonts.

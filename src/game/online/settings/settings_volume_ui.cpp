@@ -20,10 +20,11 @@ ILYRA_DECLARE(SettingsVolumeUI) {
   HANDLER(OnSliderChangeSoundVolume);
 }
 
-// The first text has no blank before the number; once a slider has moved it has one.
-std::string SettingsVolumeUI::VolumeText(std::string_view label, float volume, bool isMoved) {
+// One form for the text the screen opens with and for every move of the slider, so the blank between the name and
+// the number never comes and goes.
+std::string SettingsVolumeUI::VolumeText(std::string_view label, float volume) {
   const int percent = static_cast<int>(volume * 100);
-  return isMoved ? fmt::format("{} {} % ", L(label), percent) : fmt::format("{}{} % ", L(label), percent);
+  return fmt::format("{} {} % ", L(label), percent);
 }
 
 void SettingsVolumeUI::Start() {
@@ -32,19 +33,19 @@ void SettingsVolumeUI::Start() {
       host().settings.GetFloat(settings_keys::KEY_SETTINGS_VOLUME_SOUND, settings_keys::kDefaultSoundVolume);
   sliderBgmVolume->SetValueWithoutNotify(currentBgmVolume);
   sliderSoundVolume->SetValueWithoutNotify(currentSoundVolume);
-  textBgmVolume->text = VolumeText(SETTINGSUI_SOUND_VOLUME_BGM, currentBgmVolume, false);
-  textSoundVolume->text = VolumeText(SETTINGSUI_SOUND_VOLUME_SOUND, currentSoundVolume, false);
+  textBgmVolume->text = VolumeText(SETTINGSUI_SOUND_VOLUME_BGM, currentBgmVolume);
+  textSoundVolume->text = VolumeText(SETTINGSUI_SOUND_VOLUME_SOUND, currentSoundVolume);
 }
 
 void SettingsVolumeUI::OnSliderChangeBgmVolume(float value) {
   currentBgmVolume = value;
-  textBgmVolume->text = VolumeText(SETTINGSUI_SOUND_VOLUME_BGM, value, true);
+  textBgmVolume->text = VolumeText(SETTINGSUI_SOUND_VOLUME_BGM, value);
   SendVolumes();
 }
 
 void SettingsVolumeUI::OnSliderChangeSoundVolume(float value) {
   currentSoundVolume = value;
-  textSoundVolume->text = VolumeText(SETTINGSUI_SOUND_VOLUME_SOUND, value, true);
+  textSoundVolume->text = VolumeText(SETTINGSUI_SOUND_VOLUME_SOUND, value);
   SendVolumes();
 }
 

@@ -1,6 +1,7 @@
 #include "game/widgets/dialogs/dialogs.h"
 
 #include "game/framework/screens/ui_manager.h"
+#include "game/widgets/able_button.h"
 #include "game/widgets/dialogs/common_cost_info_ui.h"
 
 namespace ilyra {
@@ -13,6 +14,12 @@ Routine OpenDialog(std::string path, DialogRequest request) {
   dialog->onDismissed = request.onDismissed;
   dialog->Setup(request.title, request.desc, request.onYes, request.onNo);
   dialog->YesBtn->interactable = request.canSayYes;
+  // A cost dialog names what is missing on the Yes button it shuts; the Violet counter beside it shows the balance.
+  Object& yes = dialog->YesBtn->object();
+  Object* ownWords = yes.Find("label");
+  if (Object* missingWords = yes.Find("out_of_violet"); ownWords && missingWords) {
+    ShowWhetherAble(*dialog->YesBtn, request.canSayYes, *ownWords, *missingWords);
+  }
 }
 
 }  // namespace
