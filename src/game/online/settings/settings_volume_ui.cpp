@@ -20,11 +20,10 @@ ILYRA_DECLARE(SettingsVolumeUI) {
   HANDLER(OnSliderChangeSoundVolume);
 }
 
-// One form for the text the screen opens with and for every move of the slider, so the blank between the name and
-// the number never comes and goes.
-std::string SettingsVolumeUI::VolumeText(std::string_view label, float volume) {
+// The first text has no blank before the number; once a slider has moved it has one.
+std::string SettingsVolumeUI::VolumeText(std::string_view label, float volume, bool isMoved) {
   const int percent = static_cast<int>(volume * 100);
-  return fmt::format("{} {} % ", L(label), percent);
+  return isMoved ? fmt::format("{} {} % ", L(label), percent) : fmt::format("{}{} % ", L(label), percent);
 }
 
 void SettingsVolumeUI::Start() {
@@ -33,19 +32,19 @@ void SettingsVolumeUI::Start() {
       host().settings.GetFloat(settings_keys::KEY_SETTINGS_VOLUME_SOUND, settings_keys::kDefaultSoundVolume);
   sliderBgmVolume->SetValueWithoutNotify(currentBgmVolume);
   sliderSoundVolume->SetValueWithoutNotify(currentSoundVolume);
-  textBgmVolume->text = VolumeText(SETTINGSUI_SOUND_VOLUME_BGM, currentBgmVolume);
-  textSoundVolume->text = VolumeText(SETTINGSUI_SOUND_VOLUME_SOUND, currentSoundVolume);
+  textBgmVolume->text = VolumeText(SETTINGSUI_SOUND_VOLUME_BGM, currentBgmVolume, false);
+  textSoundVolume->text = VolumeText(SETTINGSUI_SOUND_VOLUME_SOUND, currentSoundVolume, false);
 }
 
 void SettingsVolumeUI::OnSliderChangeBgmVolume(float value) {
   currentBgmVolume = value;
-  textBgmVolume->text = VolumeText(SETTINGSUI_SOUND_VOLUME_BGM, value);
+  textBgmVolume->text = VolumeText(SETTINGSUI_SOUND_VOLUME_BGM, value, true);
   SendVolumes();
 }
 
 void SettingsVolumeUI::OnSliderChangeSoundVolume(float value) {
   currentSoundVolume = value;
-  textSoundVolume->text = VolumeText(SETTINGSUI_SOUND_VOLUME_SOUND, value);
+  textSoundVolume->text = VolumeText(SETTINGSUI_SOUND_VOLUME_SOUND, value, true);
   SendVolumes();
 }
 

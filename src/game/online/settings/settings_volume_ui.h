@@ -16,7 +16,7 @@ class SettingsVolumeUI : public IlyraUIBase {
   static constexpr std::string_view SETTINGSUI_SOUND_VOLUME_SOUND = "SETTINGSUI_SOUND_VOLUME_SOUND";
 
   // "Music 33 % ": what the player sees of a volume, truncated to a whole percent.
-  static std::string VolumeText(std::string_view label, float volume);
+  static std::string VolumeText(std::string_view label, float volume, bool isMoved);
 
   void OnSliderChangeBgmVolume(float value);
   void OnSliderChangeSoundVolume(float value);
