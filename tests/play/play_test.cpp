@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <iostream>
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -39,8 +40,19 @@ Outcome Drive(std::string_view steps, std::string_view options = "") {
 
 class PlayScript : public testing::TestWithParam<std::string_view> {};
 
+// Under a heavily loaded machine the leak checker's own thread now and then crashes as the driver exits, after every
+// step has passed. That says nothing of the game, so the script is run once more; a leak it finds still fails.
+bool LeakCheckerBroke(const Outcome& outcome) {
+  return outcome.status != 0 && outcome.output.find("LeakSanitizer has encountered a fatal error") != std::string::npos;
+}
+
 TEST_P(PlayScript, Passes) {
-  const Outcome outcome = Shell(fmt::format("tools/play.sh 'tests/play/{}'", GetParam()));
+  const std::string command = fmt::format("tools/play.sh 'tests/play/{}'", GetParam());
+  Outcome outcome = Shell(command);
+  if (LeakCheckerBroke(outcome)) {
+    std::cerr << "The leak checker broke down at the end of the run; running it again\n";
+    outcome = Shell(command);
+  }
   EXPECT_EQ(outcome.status, 0) << outcome.Ending();
 }
 
