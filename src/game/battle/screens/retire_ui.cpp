@@ -10,6 +10,7 @@
 #include "game/framework/screens/tap_hold.h"
 #include "game/framework/screens/ui_manager.h"
 #include "game/services/ads/ads_manager.h"
+#include "game/widgets/able_button.h"
 #include "game/widgets/dialogs/dialogs.h"
 
 namespace ilyra {
@@ -19,6 +20,8 @@ ILYRA_DECLARE(RetireUI) {
   FIELD(textCost);
   FIELD(adsBtn);
   FIELD(retireBtn);
+  FIELD(costWords);
+  FIELD(outOfViolet);
   HANDLER(OnClickRetireBtn);
   HANDLER(OnClickContinueBtn);
   HANDLER(OnClickContinueBtn_Ads);
@@ -36,7 +39,10 @@ void RetireUI::Start() {
 void RetireUI::Setup() {
   const IlyraPlayerData& record = IlyraPlayerData::instance();
   textCost->text = std::to_string(violetCost());
-  costBtn->interactable = record.Violet >= violetCost();
+  const bool canPay = record.Violet >= violetCost();
+  // A shut button says what is missing, as the cost dialog's Yes does; this one also takes no press.
+  ShowWhetherAble(*costBtn, canPay, *costWords, *outOfViolet);
+  costBtn->interactable = canPay;
   adsBtn->interactable = !record.AlreadyUseAdsResurrection;
 }
 

@@ -30,6 +30,9 @@ class RetireUI : public IlyraUIBase {
   Ref<Text> textCost;
   Ref<Button> adsBtn;
   Ref<Button> retireBtn;
+  // The words on `costBtn`, and those that take their place while the player holds too little Violet.
+  Ref<Object> costWords;
+  Ref<Object> outOfViolet;
 
  private:
   // It comes up under a finger that may be tapping the boss fast, so its buttons take no tap until its opening clip
