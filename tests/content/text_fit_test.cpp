@@ -409,6 +409,38 @@ TEST_F(TextFit, ReportsWhereAndByHowMuch) {
       << fmt::format("{}", fmt::join(tight, "\n"));
 }
 
+// A word in a wide box, left-aligned, whose lines reach the icon to its right in Spanish and Japanese only; the same
+// beside a switched-off icon, a faint glow and a plate behind it; a word in a group that is switched on as one with the
+// icon it reaches; and a word on a pill that only just holds it.
+TEST_F(TextFit, ReportsATextThatRunsIntoWhatIsDrawnBesideIt) {
+  AddFile("UI/crowded.xml", R"(<Object name="crowded" size="720 1280">
+    <Object name="word" use="Widgets/label" pos="0 400" size="300 48" label="COMMON_MSG_CANCEL" align="left"/>
+    <Object name="icon" pos="-30 400" size="40"><Image solid="true" color="gold"/></Object>
+    <Object name="plain" use="Widgets/label" pos="0 200" size="300 48" label="COMMON_MSG_CANCEL" align="left"/>
+    <Object name="off" pos="-110 200" size="40" active="false"><Image solid="true" color="gold"/></Object>
+    <Object name="glow" pos="-110 200" size="40"><Image solid="true" color="gold/0.3"/></Object>
+    <Object name="back" pos="0 200" size="320 64"><Image solid="true" color="ink"/></Object>
+    <Object name="group" pos="0 0" size="400 100" active="false">
+      <Object name="word" use="Widgets/label" size="300 48" label="COMMON_MSG_CANCEL" align="left"/>
+      <Object name="icon" pos="-110 0" size="40"><Image solid="true" color="gold"/></Object>
+    </Object>
+    <Object name="pill" pos="0 -200" size="96 30"><Image picture="Art/Kit/pill"/></Object>
+    <Object name="on_pill" use="Widgets/label" pos="0 -200" size="94 30" label="COMMON_MSG_CANCEL" kind="caption"/>
+  </Object>)");
+  const std::vector<std::string> crossings = Measure("UI/crowded").crossings;
+  const auto at = [&](std::string_view start) {
+    return std::ranges::count_if(crossings, [&](const std::string& line) { return line.starts_with(start); });
+  };
+  EXPECT_EQ(at("UI/crowded.xml: crowded/word: COMMON_MSG_CANCEL in es_ES runs into crowded/icon by "), 1);
+  EXPECT_EQ(at("UI/crowded.xml: crowded/word: COMMON_MSG_CANCEL in ja_JP runs into crowded/icon by "), 1);
+  EXPECT_EQ(at("UI/crowded.xml: crowded/word: COMMON_MSG_CANCEL in en_US"), 0);
+  EXPECT_EQ(at("UI/crowded.xml: crowded/plain"), 0);
+  EXPECT_EQ(at("UI/crowded.xml: crowded/group/word: COMMON_MSG_CANCEL in en_US runs into crowded/group/icon by "), 1);
+  EXPECT_EQ(at("UI/crowded.xml: crowded/on_pill: COMMON_MSG_CANCEL in es_ES runs over the ends of crowded/pill by "),
+            1);
+  EXPECT_EQ(at("UI/crowded.xml: crowded/on_pill: COMMON_MSG_CANCEL in zh_CN"), 0);
+}
+
 // Pim's window grows with its text, so a step's text fits when the window it makes stays on the canvas where the step
 // puts it.
 TEST_F(TextFit, EveryTutorialStepKeepsPimsWindowOnTheCanvasInEveryLanguage) {
