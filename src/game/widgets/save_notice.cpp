@@ -7,6 +7,7 @@
 #include "game/data/record/ilyra_player_data.h"
 #include "game/framework/localization/localization_manager.h"
 #include "game/framework/resources/resource_manager.h"
+#include "game/framework/scenes/scene_manager.h"
 
 namespace ilyra {
 namespace {
@@ -14,7 +15,6 @@ namespace {
 constexpr std::string_view kSettingsFile = "settings.json";
 constexpr int kOpenState = StateHash("Base Layer.open");
 constexpr int kCloseState = StateHash("Base Layer.close");
-// Long enough to be read over a loading screen that covers a scene change.
 constexpr float kShowSeconds = 6;
 
 }  // namespace
@@ -76,6 +76,8 @@ Routine SaveNotice::Show() {
   if (!notice || !animator || !textMessage) co_return;
   textMessage->text = shown;
   animator->Restart(kOpenState);
+  // A save at a scene change fails under the loading screen; the player reads the notice once it is gone.
+  co_await Until([] { return !SceneManager::instance().IsCovered(); });
   co_await RealSeconds(kShowSeconds);
   animator->Restart(kCloseState);
 }

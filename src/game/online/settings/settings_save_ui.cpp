@@ -84,7 +84,7 @@ void SettingsSaveUI::OnSaveResult(bool isSuccess, const std::string& message) {
   } else {
     OpenInfoDialog(
         {.title = "OnSaveResult",
-         .desc = Format("isSuccess={0}\nmsg={1}", "False", message) + "\n\n" + L(UploadFailureTextId(message))});
+         .desc = Format("isSuccess={0}\nmsg={1}", "False", message) + "\n\n" + L(UploadFailureTextId(message), true)});
   }
   interConectUI.Close();
   if (isSuccess) Setup();
