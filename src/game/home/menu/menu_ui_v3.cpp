@@ -423,7 +423,8 @@ void MenuUIv3::OnClickMapBtn() {
   isAskingToLeave = true;
   leaveQuestion = std::make_unique<Tracked>();
   const auto answered = [this] { isAskingToLeave = false; };
-  // The answers belong to the question and the menu bar, which goes with the battle scene.
+  // The answers belong to `leaveQuestion`, which goes when she falls and with the battle scene, and the question with
+  // it.
   OpenInfoDialog({.title = L(L10N_MENUUI_BACK_HOME_TOP, true),
                   .onYes = {leaveQuestion.get(),
                             [this, answered, battle = Ref(Object::FindComponent<BattleScene>())] {
