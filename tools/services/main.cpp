@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
   sigaddset(&endSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
 
+  // A write past a limit on the size of files fails with EFBIG and is reported, rather than ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     StandIn standIn(options);
     if (!seedFile.empty()) standIn.Seed(ilyra::ReadFile(seedFile).value_or(""));
