@@ -32,7 +32,8 @@ bool DiskFiles::Exists(std::string_view name) const {
 std::optional<std::string> DiskFiles::Read(std::string_view name) const {
   if (!Exists(name)) return std::nullopt;
   if (IsLink(folder / name)) {
-    Log::Error("Can't read {}: it is a symbolic link, which the game never makes, so it is left as it is", name);
+    Log::Error("Can't read {}: it is a symbolic link, which the game never makes; what it leads to is left alone",
+               name);
     return std::nullopt;
   }
   // A file that an earlier version wrote for everyone to read is the player's alone from the first start that reads
