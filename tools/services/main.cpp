@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <cstdio>
 #include <ctime>
 
 #include "platform/common/file_operations.h"
@@ -46,7 +47,8 @@ int main(int argc, char** argv) {
     int received = 0;
     sigwait(&endSignals, &received);
   } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
+    // Unlike `fmt::print`, this doesn't throw when standard error can't be written either.
+    std::fprintf(stderr, "%s\n", error.what());
     return 1;
   }
 }
