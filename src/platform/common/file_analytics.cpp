@@ -17,8 +17,7 @@ using Json = nlohmann::json;
 constexpr size_t kMaxReportBytes = 16 << 10;
 constexpr mode_t kPrivateMode = 0600;
 
-// The player's alone, like the rest of the data folder, also when an earlier version made it for everyone to read. A
-// symbolic link, which the game never makes, is not followed.
+// A symbolic link, which the game never makes, is not followed, and anything but a regular file is not written.
 int OpenLog(const fs::path& file) {
   const int descriptor =
       open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kPrivateMode);
@@ -48,6 +47,7 @@ void Append(const fs::path& file, Ticks now, Json entry) {
     descriptor = error ? -1 : OpenLog(file);
   }
   if (descriptor < 0) return;
+  // The player's alone, like the rest of the data folder, also when an earlier version made it for everyone to read.
   fchmod(descriptor, kPrivateMode);
   [[maybe_unused]] const ssize_t written = write(descriptor, line.data(), line.size());
   close(descriptor);
