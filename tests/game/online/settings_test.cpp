@@ -184,6 +184,20 @@ TEST_F(Settings, TheBPVideoPaysThreeBPAlsoWhenTheScreenClosesWhileItRuns) {
   }
 }
 
+TEST_F(Settings, TheBPVideoIsRefusedAtFullBPBeforeAnyVideoPlays) {
+  player().BP = player().BP_MAX;
+  player().LastAdsRewardBPTime = 0;
+  auto& settings = OpenScreen<SettingsUI>(SettingsUI::PATH_ASSET);
+  settings.OnClickItem_AdsBP();
+  Play("until text \"Your BP is already full.\" 5\nwait 1");
+  EXPECT_FALSE(AdsManager::instance().isAdShown());
+  EXPECT_FALSE(UIManager::instance().FindOpen<InterConectUI>());
+  EXPECT_THAT(Asked("movie"), testing::IsEmpty());
+  EXPECT_EQ(player().LastAdsRewardBPTime, 0);
+  EXPECT_LE(AdsManager::instance().GetTimeSpan("bp"), 0);
+  EXPECT_EQ(player().BP, player().BP_MAX);
+}
+
 TEST_F(Settings, TheBPVideoWaitsWhileAnotherVideoRuns) {
   auto& settings = OpenScreen<SettingsUI>(SettingsUI::PATH_ASSET);
   AdsManager::instance().ShowAd({this, [](bool) {}}, "none");

@@ -243,6 +243,19 @@ TEST_F(StandInServices, ItsFileIsItsUsersAlone) {
   EXPECT_EQ(std::filesystem::status(folder.path() / "services.db").permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
+  // A symbolic link in its place is neither followed nor replaced, so that what it leads to keeps its mode and bytes.
+  const std::filesystem::path elsewhere = folder.path() / "elsewhere";
+  const std::filesystem::path linked = folder.path() / "linked.db";
+  std::ofstream(elsewhere) << "not the stand-in's";
+  std::filesystem::permissions(elsewhere, std::filesystem::perms::owner_all | std::filesystem::perms::others_read);
+  std::filesystem::create_symlink(elsewhere, linked);
+  EXPECT_THROW(StandIn({.file = linked, .unixSeconds = [] { return kNoon; }}), std::exception);
+  EXPECT_EQ(std::filesystem::status(elsewhere).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_all | std::filesystem::perms::others_read);
+  std::ifstream read(elsewhere);
+  EXPECT_EQ(std::string(std::istreambuf_iterator(read), {}), "not the stand-in's");
+  EXPECT_TRUE(std::filesystem::is_symlink(linked));
+
   // One that another user has put in its place, as in a folder that all may write to, is not used.
   const std::filesystem::path planted = folder.path() / "planted.db";
   std::ofstream(planted).flush();

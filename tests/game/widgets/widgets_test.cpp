@@ -54,6 +54,29 @@ TEST_F(CommonWidgets, ADialogRunsExactlyOneCallbackAfterItHasLeftTheStack) {
   }
 }
 
+TEST_F(CommonWidgets, AQuestionGoesAwayUnansweredOnceNoneOfItsAnswersCanRun) {
+  const struct {
+    bool keepsNo;
+    bool isOpenAfter;
+  } cases[] = {{false, false}, {true, true}};
+  for (const auto& c : cases) {
+    auto asker = std::make_unique<Tracked>();
+    for (void (*open)(DialogRequest) : {&OpenInfoDialog, &OpenCostDialog}) {
+      open({.title = "Leave?",
+            .onYes = {asker.get(), [] {}},
+            .onNo = c.keepsNo ? JustClose() : Callback<>{asker.get(), [] {}},
+            .onDismissed = Note("dismissed")});
+    }
+    RunSeconds(0.3);
+    asker.reset();
+    RunSeconds(0.3);
+    EXPECT_EQ(UIManager::instance().UiDataList().size(), c.isOpenAfter ? 2 : 0) << c.keepsNo;
+    EXPECT_EQ(std::exchange(heard, {}), c.isOpenAfter ? "" : "dismissed with 1 opendismissed with 0 open");
+    Play("back\nback\nwait 0.3");
+    heard.clear();
+  }
+}
+
 TEST_F(CommonWidgets, ATutorialLocksCancelOnMessagesButNotOnCosts) {
   FrameworkHooks::instance().isDoingTutorial = [] { return true; };
   OpenInfoDialog(Question());
