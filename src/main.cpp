@@ -24,8 +24,10 @@ void Play(Locations locations) {
   locations.contentFolders.insert(locations.contentFolders.begin(), GameContentFolder());
   if (locations.dataFolder.empty()) locations.dataFolder = DefaultDataFolder();
 
-  // A terminal or a socket that has gone away is no reason to end without saving.
+  // A terminal or a socket that has gone away is no reason to end without saving. Nor is a limit on the size of files:
+  // a write past it fails with EFBIG like any other, and the player is told.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   const LogListener logToTerminal(PrintLogLine);
   DesktopHost desktop(locations);
   Host host = desktop.host();

@@ -114,6 +114,21 @@ TEST(IlyraPlay, ARelaunchOpensTheGameAgainAndOnlyLinesAfterItAnswerAWait) {
   EXPECT_EQ(arrivals, 2u);
 }
 
+// A save is larger than the limit. It fails as on a full disk, leaves the old file and nothing half written, and play
+// goes on.
+TEST(IlyraPlay, ALimitOnTheSizeOfFilesFailsTheSaveButNotTheGame) {
+  const TemporaryFolder folder;
+  ASSERT_FALSE(ReplaceFile(folder.path() / "game.sav", "{}"));
+  // The output goes through a pipe, to which the limit does not apply.
+  const Outcome outcome = Shell(fmt::format(
+      R"({{ printf '{}' | prlimit --fsize=1024 "$ILYRA_PLAY" --data '{}' - 2>&1; echo "ended with $?"; }} | grep -v '^[IH] ')",
+      R"(until ready "btn_touch_prompt" 30\ntap "btn_touch_prompt"\nuntil log "write game.sav" 10\nwait 2)",
+      folder.path().string()));
+  EXPECT_THAT(outcome.output, AllOf(HasSubstr("E Can't write game.sav: File too large"), HasSubstr("ended with 0")));
+  EXPECT_EQ(ReadFile(folder.path() / "game.sav"), "{}");
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "game.sav.tmp"));
+}
+
 TEST(IlyraPlay, TheSameScriptAndSeedDrawTheSamePicture) {
   // Every widget, a rig and particles, after the monkey has been at them.
   const TemporaryFolder folder;

@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -81,6 +82,8 @@ ExitStatus Main(int argc, char** argv) {
 int main(int argc, char** argv) {
   // By lines, so that a crash loses none and a failure is printed in its place among them.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  // As in the game: a write past a limit on the size of files fails with EFBIG and goes the way of any failed write.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     return ilyra::play::Main(argc, argv);
   } catch (const std::exception& error) {

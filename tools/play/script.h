@@ -65,6 +65,10 @@ struct Relaunch {};
 struct ShiftClock {
   double seconds;
 };
+// Every write to the data folder fails from now on with the `errno` given, or works again when it is 0.
+struct FailWrites {
+  int error;
+};
 struct Texts {};
 struct Controls {};
 struct Shot {
@@ -88,7 +92,7 @@ struct If {
 };
 
 using Action = std::variant<Wait, UntilLog, Until, Tap, Press, Move, Release, Type, Back, Pause, Resume, Quit, Relaunch,
-                            ShiftClock, Texts, Controls, Shot, Monkey, Repeat, If>;
+                            ShiftClock, FailWrites, Texts, Controls, Shot, Monkey, Repeat, If>;
 
 }  // namespace step
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <stdexcept>
 #include <system_error>
 
@@ -39,17 +40,21 @@ Database::Database(const std::filesystem::path& file) {
     if (const std::error_code error = CreatePrivateFolder(file.parent_path())) throw std::system_error(error);
   }
   // Made for its owner alone before SQLite opens it; SQLite gives its journal the same permissions. A file that another
-  // user has put there, as in a folder that all may write to, would let them read everything.
-  const int created = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  // user has put there, as in a folder that all may write to, would let them read everything, and a symbolic link
+  // would lead this program to change and write a file that may be anyone's.
+  const int created = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (created < 0 && errno == ELOOP)
+    throw std::runtime_error(file.string() + " is a symbolic link and is left as it is");
   if (created >= 0) {
     struct stat facts {};
     const bool isOthers = fstat(created, &facts) == 0 && facts.st_uid != geteuid();
+    if (!isOthers) fchmod(created, 0600);
     close(created);
     if (isOthers) throw std::runtime_error(file.string() + " belongs to another user");
   }
-  MakePrivate(file);
   sqlite3* opened = nullptr;
-  const int result = sqlite3_open(file.c_str(), &opened);
+  const int result = sqlite3_open_v2(file.c_str(), &opened,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   connection.reset(opened);
   Check(result == SQLITE_OK);
   sqlite3_busy_timeout(opened, kBusyMilliseconds);

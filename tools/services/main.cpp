@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <cstdio>
 #include <ctime>
 
 #include "platform/common/file_operations.h"
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
   sigaddset(&endSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
 
+  // A write past a limit on the size of files fails with EFBIG and is reported, rather than ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     StandIn standIn(options);
     if (!seedFile.empty()) standIn.Seed(ilyra::ReadFile(seedFile).value_or(""));
@@ -44,7 +47,8 @@ int main(int argc, char** argv) {
     int received = 0;
     sigwait(&endSignals, &received);
   } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
+    // Unlike `fmt::print`, this doesn't throw when standard error can't be written either.
+    std::fprintf(stderr, "%s\n", error.what());
     return 1;
   }
 }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include "platform/common/guarded_server.h"
 #include "platform/common/loopback_server.h"
 #include "tools/services/accounts.h"
 #include "tools/services/faults.h"
@@ -33,10 +34,12 @@ httplib::Server::HandlerResponse Screen(const Request& request, Response& respon
   return httplib::Server::HandlerResponse::Handled;
 }
 
+// The whole of the header's one value, NULs included.
 std::string TokenOf(const Request& request) {
   constexpr std::string_view kScheme = "Bearer ";
-  const std::string authorization = request.get_header_value("Authorization");
-  return authorization.starts_with(kScheme) ? authorization.substr(kScheme.size()) : "";
+  const auto [first, last] = request.headers.equal_range("Authorization");
+  if (first == last || std::next(first) != last || !first->second.starts_with(kScheme)) return "";
+  return first->second.substr(kScheme.size());
 }
 
 std::string RankingIdOf(const Request& request) {
@@ -164,7 +167,7 @@ class StandIn::Server {
   std::optional<Records> records;
   std::optional<Ranking> ranking;
   Faults faults;
-  httplib::Server http;
+  GuardedServer http;
   std::optional<LoopbackServer> serving;
 };
 

@@ -17,20 +17,37 @@ using Json = nlohmann::json;
 constexpr size_t kMaxReportBytes = 16 << 10;
 constexpr mode_t kPrivateMode = 0600;
 
+// A symbolic link, which the game never makes, is not followed, and anything but a regular file is not written.
+int OpenLog(const fs::path& file) {
+  const int descriptor =
+      open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kPrivateMode);
+  struct stat facts {};
+  if (descriptor >= 0 && (fstat(descriptor, &facts) != 0 || !S_ISREG(facts.st_mode))) {
+    close(descriptor);
+    return -1;
+  }
+  return descriptor;
+}
+
+// A file that is full, or a link in its place, goes to the one name kept for the older events; a link is moved there
+// itself, and what it leads to is left as it is.
 void Append(const fs::path& file, Ticks now, Json entry) {
   entry["time"] = ToUnixSeconds(now);
   const std::string line = entry.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
-  std::error_code error;
-  const uintmax_t size = fs::file_size(file, error);
-  if (error) {
-    error = CreatePrivateFolder(file.parent_path());
-  } else if (size + line.size() > FileAnalytics::kMaxFileBytes) {
-    fs::rename(file, file.string() + ".old", error);
+  if (CreatePrivateFolder(file.parent_path())) return;
+  const fs::path older = file.string() + ".old";
+  int descriptor = OpenLog(file);
+  struct stat facts {};
+  const bool isFull = descriptor >= 0 && fstat(descriptor, &facts) == 0 &&
+                      static_cast<uintmax_t>(facts.st_size) + line.size() > FileAnalytics::kMaxFileBytes;
+  if (isFull || (descriptor < 0 && errno == ELOOP)) {
+    if (descriptor >= 0) close(descriptor);
+    std::error_code error;
+    fs::rename(file, older, error);
+    descriptor = error ? -1 : OpenLog(file);
   }
-  if (error) return;
-  // The player's alone, like the rest of the data folder, also when an earlier version made it for everyone to read.
-  const int descriptor = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kPrivateMode);
   if (descriptor < 0) return;
+  // The player's alone, like the rest of the data folder, also when an earlier version made it for everyone to read.
   fchmod(descriptor, kPrivateMode);
   [[maybe_unused]] const ssize_t written = write(descriptor, line.data(), line.size());
   close(descriptor);

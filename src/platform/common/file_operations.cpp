@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 
 namespace ilyra {
 namespace fs = std::filesystem;
@@ -33,7 +32,7 @@ std::error_code WriteAndSync(int descriptor, std::string_view bytes, FileOperati
 // Made afresh: what a write cut short left at the path may be open to others or lead elsewhere.
 std::error_code WriteNewFile(const fs::path& path, std::string_view bytes, FileOperations& operations) {
   unlink(path.c_str());
-  const int descriptor = operations.Open(path, O_WRONLY | O_CREAT | O_EXCL);
+  const int descriptor = operations.Open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
   if (descriptor < 0) return LastError();
   const std::error_code error = WriteAndSync(descriptor, bytes, operations);
   if (operations.Close(descriptor) != 0 && !error) return LastError();
@@ -46,6 +45,37 @@ void SyncFolder(const fs::path& folder, FileOperations& operations) {
   if (descriptor < 0) return;
   operations.Sync(descriptor);
   operations.Close(descriptor);
+}
+
+// With `O_NOFOLLOW` among the flags a symbolic link fails with ELOOP. Anything but a regular file fails at once with
+// EINVAL, without waiting for a writer to a pipe.
+int OpenRegularFile(const fs::path& path, int flags) {
+  const int descriptor = open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) return -1;
+  struct stat facts {};
+  if (fstat(descriptor, &facts) != 0 || !S_ISREG(facts.st_mode)) {
+    close(descriptor);
+    errno = EINVAL;
+    return -1;
+  }
+  return descriptor;
+}
+
+std::optional<std::string> ReadToEnd(int descriptor) {
+  struct stat facts {};
+  if (fstat(descriptor, &facts) != 0) return std::nullopt;
+  std::string bytes(facts.st_size, '\0');
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t read = ::read(descriptor, bytes.data() + done, bytes.size() - done);
+    if (read == 0) return std::nullopt;
+    if (read > 0) {
+      done += read;
+    } else if (errno != EINTR) {
+      return std::nullopt;
+    }
+  }
+  return bytes;
 }
 
 }  // namespace
@@ -92,17 +122,29 @@ std::error_code CreatePrivateFolder(const fs::path& folder) {
 }
 
 std::error_code MakePrivate(const fs::path& path) {
-  std::error_code error;
-  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, error);
+  // A file that its owner may only write needs no reading to have its mode changed.
+  int descriptor = OpenRegularFile(path, O_RDONLY | O_NOFOLLOW);
+  if (descriptor < 0 && errno == EACCES) descriptor = OpenRegularFile(path, O_WRONLY | O_NOFOLLOW);
+  if (descriptor < 0) return LastError();
+  const std::error_code error = fchmod(descriptor, kNewFileMode) == 0 ? std::error_code() : LastError();
+  close(descriptor);
   return error;
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-  std::error_code error;
-  const uintmax_t size = fs::file_size(path, error);
-  if (error) return std::nullopt;
-  std::string bytes(size, '\0');
-  if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+  const int descriptor = OpenRegularFile(path, O_RDONLY);
+  if (descriptor < 0) return std::nullopt;
+  std::optional<std::string> bytes = ReadToEnd(descriptor);
+  close(descriptor);
+  return bytes;
+}
+
+std::optional<std::string> ReadPrivateFile(const fs::path& path) {
+  const int descriptor = OpenRegularFile(path, O_RDONLY | O_NOFOLLOW);
+  if (descriptor < 0) return std::nullopt;
+  std::optional<std::string> bytes = ReadToEnd(descriptor);
+  if (bytes) fchmod(descriptor, kNewFileMode);
+  close(descriptor);
   return bytes;
 }
 

@@ -32,10 +32,14 @@ class FileOperations {
 
 // Makes the folder, if it is missing, readable by its owner alone; the folders above it are made as usual.
 [[nodiscard]] std::error_code CreatePrivateFolder(const std::filesystem::path& folder);
-// Leaves the file readable and writable by its owner alone.
+// Leaves the file readable and writable by its owner alone. A symbolic link is left as it is, and so is what it leads
+// to: the error is ELOOP.
 std::error_code MakePrivate(const std::filesystem::path& path);
 
-// Nothing when it is missing, no regular file, or can't be read to its end.
+// Nothing when it is missing, no regular file, or can't be read to its end. A symbolic link is followed.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
+// The same for a file that the game wrote itself, and so never a symbolic link: a link is not followed but gives
+// nothing. What is read is left readable by its owner alone, as if `MakePrivate` had been called.
+std::optional<std::string> ReadPrivateFile(const std::filesystem::path& path);
 
 }  // namespace ilyra

@@ -1,16 +1,17 @@
 #include "platform/common/loopback_server.h"
 
 #include <fmt/core.h>
-#include <httplib.h>
+
+#include "platform/common/guarded_server.h"
 
 namespace ilyra {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
-// A connection that says nothing holds up the end of the server for this long.
+// A connection that says nothing is given up after this long.
 constexpr time_t kIdleSeconds = 1;
 
-int Bind(httplib::Server& server, int port) {
+int Bind(GuardedServer& server, int port) {
   // The library's own options would let a second program listen on the same port.
   server.set_socket_options([](socket_t socket) {
     const int yes = 1;
@@ -24,7 +25,7 @@ int Bind(httplib::Server& server, int port) {
 
 }  // namespace
 
-LoopbackServer::LoopbackServer(httplib::Server& server, int port)
+LoopbackServer::LoopbackServer(GuardedServer& server, int port)
     : server(server), port(Bind(server, port)), thread([&server] { server.listen_after_bind(); }) {
   // A server that is told to stop before it runs would run for ever.
   while (!server.is_running()) std::this_thread::yield();

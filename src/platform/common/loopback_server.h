@@ -4,17 +4,15 @@
 #include <string_view>
 #include <thread>
 
-namespace httplib {
-class Server;
-}
-
 namespace ilyra {
+
+class GuardedServer;
 
 // Runs a server on 127.0.0.1 for as long as it exists. Its handlers are called on other threads.
 class LoopbackServer {
  public:
   // Port 0 is any free one. Throws `std::runtime_error` when the port can't be had.
-  explicit LoopbackServer(httplib::Server& server, int port = 0);
+  explicit LoopbackServer(GuardedServer& server, int port = 0);
   // Waits for the requests that are being answered.
   ~LoopbackServer();
 
@@ -22,7 +20,7 @@ class LoopbackServer {
   std::string Address(std::string_view scheme = "http") const;
 
  private:
-  httplib::Server& server;
+  GuardedServer& server;
   int port;
   std::thread thread;
 };

@@ -4,7 +4,6 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cstring>
 #include <mutex>
 #include <utility>
 
@@ -22,7 +21,7 @@ constexpr int kBufferFrames = 1024;
 
 bool TryToOpenDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudioDevice(kMixRate, AUDIO_S16SYS, kMixChannels, kBufferFrames, nullptr, 0) == 0) return true;
+  if (Mix_OpenAudioDevice(kMixRate, AUDIO_F32SYS, kMixChannels, kBufferFrames, nullptr, 0) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
@@ -41,7 +40,7 @@ class MixerAudio::Sound {
   Mix_Chunk* AsEffect() {
     if (decoding.valid()) samples = decoding.get();
     if (samples && !effect) {
-      effect.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples->data()), samples->size() * sizeof(int16_t)));
+      effect.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples->data()), samples->size() * sizeof(float)));
     }
     return effect.get();
   }
@@ -127,7 +126,7 @@ bool MixerAudio::EnsureOpen() {
     Log::Warning("No sound device could be opened, so the game is silent: {}", opened.failure);
   isOpen = opened.isOpen;
   if (isOpen && isPaused) Hold(true);
-  if (isOpen) Mix_SetPostMix(&MixerAudio::MixStream, this);
+  if (isOpen) Mix_SetPostMix(&MixerAudio::FinishMix, this);
   return isOpen;
 }
 
@@ -194,18 +193,20 @@ void MixerAudio::ClearStream() {
   stream.clear();
 }
 
-void MixerAudio::MixStream(void* self, uint8_t* mix, int length) {
+void MixerAudio::FinishMix(void* self, uint8_t* mix, int length) {
   MixerAudio& audio = *static_cast<MixerAudio*>(self);
-  const std::scoped_lock lock(audio.streamMutex);
-  if (audio.isStreamPaused) return;
-  const auto count = std::min(audio.stream.size(), static_cast<size_t>(length) / sizeof(int16_t));
-  for (size_t i = 0; i < count; ++i) {
-    int16_t mixed = 0;
-    std::memcpy(&mixed, mix + i * sizeof(int16_t), sizeof(mixed));
-    mixed = static_cast<int16_t>(std::clamp(mixed + audio.stream[i], INT16_MIN, INT16_MAX));
-    std::memcpy(mix + i * sizeof(int16_t), &mixed, sizeof(mixed));
+  // The device hands over a buffer of whole frames, aligned for its samples.
+  auto* const samples = reinterpret_cast<float*>(mix);
+  const size_t count = static_cast<size_t>(length) / sizeof(float);
+  {
+    const std::scoped_lock lock(audio.streamMutex);
+    if (!audio.isStreamPaused) {
+      const size_t streamed = std::min(audio.stream.size(), count);
+      for (size_t i = 0; i < streamed; ++i) samples[i] += audio.stream[i];
+      audio.stream.erase(audio.stream.begin(), audio.stream.begin() + static_cast<ptrdiff_t>(streamed));
+    }
   }
-  audio.stream.erase(audio.stream.begin(), audio.stream.begin() + static_cast<ptrdiff_t>(count));
+  audio.limiter.Process(samples, count / kMixChannels);
 }
 
 void MixerAudio::Start(const Channel& owner, SoundId id, bool isOneShot, bool loop) {

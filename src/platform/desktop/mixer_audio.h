@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/host/audio.h"
+#include "platform/desktop/limiter.h"
 #include "platform/desktop/vorbis.h"
 #include "platform/workers/worker_pool.h"
 
@@ -67,8 +68,9 @@ class MixerAudio : public Audio {
   bool IsSounding(int voice) const;
   void SetVolume(int voice, float volume);
   void Silence(int voice);
-  // Runs on the device's thread, after everything else has been mixed.
-  static void MixStream(void* self, uint8_t* mix, int length);
+  // Runs on the device's thread, after the voices have been mixed: adds the stream and keeps the whole below full
+  // scale.
+  static void FinishMix(void* self, uint8_t* mix, int length);
 
   std::future<Opening> opening;
   bool isOpen = false;
@@ -79,8 +81,10 @@ class MixerAudio : public Audio {
   int64_t startCount = 0;
   // Shared with the device's thread.
   std::mutex streamMutex;
-  std::deque<int16_t> stream;
+  std::deque<float> stream;
   bool isStreamPaused = false;
+  // The device's thread's own.
+  Limiter limiter{kMixChannels, kMixRate};
   WorkerPool workers{1};
 };
 

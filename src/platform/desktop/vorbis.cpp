@@ -37,7 +37,7 @@ std::optional<Samples> DecodeVorbis(std::string_view file, double longestSeconds
 
   const vorbis_info& format = *ov_info(vorbis.get(), -1);
   const OwnedHandle<SDL_AudioStream, SDL_FreeAudioStream> converter(
-      SDL_NewAudioStream(AUDIO_S16LSB, static_cast<Uint8>(format.channels), static_cast<int>(format.rate), AUDIO_S16SYS,
+      SDL_NewAudioStream(AUDIO_S16LSB, static_cast<Uint8>(format.channels), static_cast<int>(format.rate), AUDIO_F32SYS,
                          kMixChannels, kMixRate));
   if (!converter) return std::nullopt;
   constexpr int kLittleEndian = 0, kSigned = 1;
@@ -49,7 +49,7 @@ std::optional<Samples> DecodeVorbis(std::string_view file, double longestSeconds
   }
   SDL_AudioStreamFlush(converter.get());
   const int byteCount = SDL_AudioStreamAvailable(converter.get());
-  Samples samples(byteCount / sizeof(int16_t));
+  Samples samples(byteCount / sizeof(float));
   if (byteCount > 0) SDL_AudioStreamGet(converter.get(), samples.data(), byteCount);
   return samples;
 }

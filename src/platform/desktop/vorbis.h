@@ -7,10 +7,11 @@
 
 namespace ilyra {
 
-// Sound is mixed as interleaved 16-bit stereo at this rate.
+// Sound is mixed as interleaved stereo at this rate, in floating point, full scale being 1. Sounds that pile up beyond
+// full scale are brought back below it as the mix is finished, rather than being clipped on the way.
 inline constexpr int kMixRate = 44100;
 inline constexpr int kMixChannels = 2;
-using Samples = std::vector<int16_t>;
+using Samples = std::vector<float>;
 
 // Looks at the first bytes only.
 bool IsOggVorbis(std::string_view file);

@@ -382,6 +382,52 @@ TEST_F(BossFight, ARetireWhileTheJumpFlagIsAlreadySetStartsTheAreaOverWithTheFla
   EXPECT_TRUE(IlyraPlayerData::instance().CanJumpToBossArea);
 }
 
+// The names of the open screens, bottom first.
+std::vector<std::string> OpenScreens() {
+  std::vector<std::string> names;
+  for (const IlyraUIBase* screen : UIManager::instance().UiDataList()) names.push_back(screen->object().name);
+  return names;
+}
+
+TEST_F(BossFight, AQuestionAboutLeavingGoesWithTheFightWhileWhatThePlayerOpenedStays) {
+  constexpr const char* kAskToLeave = "back\nuntil ready text \"Leave the battle and go home?\" 5";
+  constexpr const char* kOpenBag = "tap \"btn_menu_bag\"\nuntil ready \"ui_bag/header/btn_close\" 5";
+  constexpr const char* kOpenSettings = "tap \"btn_settings\"\nuntil ready \"item_volume\" 5";
+  const auto fall = [this](BattleScene& scene) {
+    scene.heroine().battleHP = 1;
+    SendEvent(EventID::BattleBossAtk, 1000.0f);
+    ASSERT_TRUE(RunUntil([&] { return scene.state.retireUI; }, 5));
+  };
+  const auto retreat = [this](BattleScene&) {
+    SendEvent(EventID::MenuUiClickRetireBossBtn);
+    ASSERT_TRUE(RunUntil([] { return Scene()->state.canAttackMob; }, 30));
+  };
+  const auto goHome = [this](BattleScene& scene) {
+    StartRoutine(scene.progression.StartChangeScene("HomeTop"));
+    ASSERT_TRUE(RunUntil([] { return SceneManager::instance().CurrentSceneName() == "HomeTop"; }, 10));
+  };
+  const struct {
+    const char* open;
+    const char* event;
+    std::function<void(BattleScene&)> happen;
+    bool stays;
+  } cases[] = {
+      {kAskToLeave, "she falls", fall, false},           {kAskToLeave, "the menu retreats", retreat, false},
+      {kAskToLeave, "the scene changes", goHome, false}, {kOpenBag, "she falls", fall, true},
+      {kOpenSettings, "she falls", fall, true},
+  };
+  for (const auto& c : cases) {
+    BattleScene& scene = EnterBattle();
+    Play(c.open);
+    const std::string opened = OpenScreens().back();
+    c.happen(scene);
+    RunSeconds(0.5);
+    const std::vector<std::string> open = OpenScreens();
+    EXPECT_EQ(std::ranges::count(open, opened), c.stays ? 1 : 0) << c.open << " / " << c.event;
+    if (!c.stays) EXPECT_NO_THROW(Play("expect no text \"Leave the battle and go home?\"")) << c.event;
+  }
+}
+
 // A kill's whole show at once: coins, an ore, a weapon, a card, a token and the ads chest.
 void DropEverything(BattleScene& scene) {
   constexpr int kOre = 2, kWeapon = 24, kCard = 26, kToken = 45;

@@ -339,8 +339,10 @@ TEST_F(Store, WhatPlayLeavesComesBackAsItStands) {
   }
 }
 
-// A number that can't be taken as it stands is changed as little as it can be, and the file is kept as it was.
+// A number that can't be taken as it stands is changed as little as it can be, and the file is kept as it was. So is
+// a null, which the game never writes, in place of any value.
 TEST_F(Store, ANumberOutOfItsRangeOrWithAFractionIsKeptInACopy) {
+  const auto ilyra = [](const PlayerRecord& r) { return r.DicCharacterData.at(CharacterID::Ilyra); };
   const struct {
     const char* text;
     std::function<void(const PlayerRecord&)> check;
@@ -357,6 +359,24 @@ TEST_F(Store, ANumberOutOfItsRangeOrWithAFractionIsKeptInACopy) {
        [](const PlayerRecord& r) { EXPECT_THAT(r.ListNoFirstDropMobID, ElementsAre(7, 2147483647)); }, true},
       {R"({"ListEquipData":[{"uid":12.75,"id":1010,"level":2,"exp":0}]})",
        [](const PlayerRecord& r) { EXPECT_EQ(r.ListEquipData.at(0).uid, 12); }, true},
+      {R"({"Violet":"7"})", [](const PlayerRecord& r) { EXPECT_EQ(r.Violet, 0); }, true},
+      {R"({"Violet":null})", [](const PlayerRecord& r) { EXPECT_EQ(r.Violet, 0); }, true},
+      {R"({"BP":null,"isClearPrologue":null,"RankId":null,"fairyHideTimeFactor":null})",
+       [](const PlayerRecord& r) { EXPECT_EQ(WriteSaveText(r), WriteSaveText({})); }, true},
+      {R"({"DicCharacterData":{"Ilyra":{"equipListSet":[[null,0,0,0,0]]}}})",
+       [&](const PlayerRecord& r) { EXPECT_EQ(ilyra(r).equipListSet[0][0], 0); }, true},
+      {R"({"DicCharacterData":{"Ilyra":{"equipListSet":[null]}}})",
+       [&](const PlayerRecord& r) { EXPECT_EQ(ilyra(r).equipListSet[0], IlyraCharacterData::EquipSet{}); }, true},
+      {R"({"DicCharacterData":{"Ilyra":null}})",
+       [&](const PlayerRecord& r) { EXPECT_EQ(ilyra(r), IlyraCharacterData()); }, true},
+      {R"({"ListNoFirstDropMobID":[7,null],"DicItemData":{"5":null}})",
+       [](const PlayerRecord& r) {
+         EXPECT_THAT(r.ListNoFirstDropMobID, ElementsAre(7));
+         EXPECT_TRUE(r.DicItemData.empty());
+       },
+       true},
+      {R"({"ListEquipData":null,"ListPartnerData":[null]})",
+       [](const PlayerRecord& r) { EXPECT_TRUE(r.ListEquipData.empty() && r.ListPartnerData.empty()); }, true},
   };
   for (const auto& [text, check, isKept] : cases) {
     SCOPED_TRACE(text);

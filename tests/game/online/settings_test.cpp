@@ -184,6 +184,20 @@ TEST_F(Settings, TheBPVideoPaysThreeBPAlsoWhenTheScreenClosesWhileItRuns) {
   }
 }
 
+TEST_F(Settings, TheBPVideoIsRefusedAtFullBPBeforeAnyVideoPlays) {
+  player().BP = player().BP_MAX;
+  player().LastAdsRewardBPTime = 0;
+  auto& settings = OpenScreen<SettingsUI>(SettingsUI::PATH_ASSET);
+  settings.OnClickItem_AdsBP();
+  Play("until text \"Your BP is already full.\" 5\nwait 1");
+  EXPECT_FALSE(AdsManager::instance().isAdShown());
+  EXPECT_FALSE(UIManager::instance().FindOpen<InterConectUI>());
+  EXPECT_THAT(Asked("movie"), testing::IsEmpty());
+  EXPECT_EQ(player().LastAdsRewardBPTime, 0);
+  EXPECT_LE(AdsManager::instance().GetTimeSpan("bp"), 0);
+  EXPECT_EQ(player().BP, player().BP_MAX);
+}
+
 TEST_F(Settings, TheBPVideoWaitsWhileAnotherVideoRuns) {
   auto& settings = OpenScreen<SettingsUI>(SettingsUI::PATH_ASSET);
   AdsManager::instance().ShowAd({this, [](bool) {}}, "none");
@@ -319,6 +333,39 @@ TEST_F(CloudRecord, AnUploadThatIsReplacedHearsOfItsFailureAndTheLastOneOfItsOwn
   EXPECT_THAT(answers, ElementsAre("first false ", "second true " + stored));
   RunSeconds(40);
   EXPECT_EQ(answers.size(), 2u);
+}
+
+TEST_F(CloudRecord, AFailedUploadSaysWhyInItsMessage) {
+  IlyraLoginManager& cloud = IlyraLoginManager::instance();
+  cloud.LoginCloudWithGoogle({this, [](bool, const std::string&, IlyraLoginManager::ReturnCode) {}});
+  ASSERT_TRUE(RunUntil([&cloud] { return cloud.IsLogined(); }, 30));
+  std::optional<std::string> message;
+  const CloudSave::OnResult heard{&UIManager::instance(),
+                                  [&message](bool, const std::string& text) { message = text; }};
+  cloud.SaveData(fmt::format(R"({{"x":"{}"}})", std::string(2 << 20, 'a')), heard);
+  ASSERT_TRUE(RunUntil([&message] { return message.has_value(); }, 30));
+  EXPECT_THAT(*message, testing::StartsWith("too long: HTTP 4"));
+  EXPECT_EQ(UploadFailureTextId(*message), "SETTINGSUI_SAVE_FAILED_TOO_LONG");
+}
+
+TEST(UploadFailure, NamesTheCauseThatTheOutcomeShows) {
+  const struct {
+    Outcome<> write;
+    std::string_view message, textId;
+  } cases[] = {
+      {Outcome<>::Failure("Couldn't connect to server"), "out of reach: Couldn't connect to server",
+       "SETTINGSUI_SAVE_FAILED_UNREACHABLE"},
+      {Outcome<>::Failure("HTTP 413", "413"), "too long: HTTP 413", "SETTINGSUI_SAVE_FAILED_TOO_LONG"},
+      {Outcome<>::Failure("HTTP 403: not your record", "403"), "refused: HTTP 403: not your record",
+       "SETTINGSUI_SAVE_FAILED_REFUSED"},
+      {Outcome<>::Failure("HTTP 503", "503"), "failed: HTTP 503", "SETTINGSUI_SAVE_FAILED_OTHER"},
+      {Outcome<>::Canceled(), "canceled", "SETTINGSUI_SAVE_FAILED_OTHER"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DescribeUploadFailure(c.write), c.message);
+    EXPECT_EQ(UploadFailureTextId(DescribeUploadFailure(c.write)), c.textId);
+  }
+  EXPECT_EQ(UploadFailureTextId("Timeout"), "SETTINGSUI_SAVE_FAILED_TIMEOUT");
 }
 
 Routine Restoring(std::string text, std::optional<bool>* isRestored) {

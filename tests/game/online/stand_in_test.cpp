@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -5,15 +6,21 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include "platform/common/temporary_folder.h"
+#include "support/raw_connection.h"
 #include "tools/services/stand_in.h"
 
 namespace ilyra::stand_in {
 namespace {
 
 using Json = nlohmann::json;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
 constexpr int64_t kNoon = 1'799'236'800;  // 2027-01-06 12:00 UTC
 constexpr int64_t kHour = 3600;
@@ -47,6 +54,19 @@ class StandInServices : public testing::Test {
     return {session["user"]["userId"], session["token"]};
   }
 
+  // The answer's status to a request sent as it stands, with these header lines.
+  int SendRaw(std::string_view method, std::string_view service, const std::string& path,
+              std::string_view headerLines) {
+    RawConnection connection(PortOf(standIn.Address(service)));
+    connection.Send(fmt::format("{} {}{} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}Connection: close\r\n\r\n", method,
+                                Prefix(service), path, headerLines));
+    return StatusOf(connection.Answer(5s));
+  }
+  std::string Prefix(std::string_view service) const {
+    const std::string address = standIn.Address(service);
+    return address.substr(address.find('/', std::string_view("http://").size()));
+  }
+
   TemporaryFolder folder;
   std::atomic<int64_t> now = kNoon;
   StandIn standIn;
@@ -55,10 +75,6 @@ class StandInServices : public testing::Test {
   httplib::Client Client(std::string_view service) const {
     const std::string address = standIn.Address(service);
     return httplib::Client(address.substr(0, address.find('/', std::string_view("http://").size())));
-  }
-  std::string Prefix(std::string_view service) const {
-    const std::string address = standIn.Address(service);
-    return address.substr(address.find('/', std::string_view("http://").size()));
   }
   static httplib::Headers Headers(const std::string& token) {
     return token.empty() ? httplib::Headers{} : httplib::Headers{{"Authorization", "Bearer " + token}};
@@ -168,9 +184,77 @@ TEST_F(StandInServices, ABannedPlayerGetsTheReasonInsteadOfAList) {
   EXPECT_EQ(list["list"][0]["name"], "me");
 }
 
+// The header is taken as it was sent: neither decoded nor cut short.
+TEST_F(StandInServices, OnlyTheExactTokenInItsOneAuthorizationHeaderIsTaken) {
+  const auto [me, token] = NewUser("me@example.org");
+  std::string encoded;
+  for (const char byte : token) encoded += fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+  const struct {
+    const char* what;
+    std::string headers;
+    int status;
+  } cases[] = {
+      {"the token", "Authorization: Bearer " + token + "\r\n", 200},
+      {"a percent-encoded NUL and more", "Authorization: Bearer " + token + "%00junk\r\n", 401},
+      {"a NUL and more", "Authorization: Bearer " + token + std::string("\0junk", 5) + "\r\n", 401},
+      {"the token percent-encoded", "Authorization: Bearer " + encoded + "\r\n", 401},
+      {"more after a space", "Authorization: Bearer " + token + " junk\r\n", 401},
+      {"a second header", "Authorization: Bearer " + token + "\r\nAuthorization: Bearer x\r\n", 401},
+      {"no token", "Authorization: Bearer\r\n", 401},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SendRaw("GET", kDatabasePath, "users/" + me, c.headers), c.status) << c.what;
+}
+
+// Clients that send their requests a little at a time, without end, cost only themselves.
+TEST_F(StandInServices, ClientsThatTrickleInTheirRequestsDontHoldUpASignIn) {
+  constexpr int kTricklers = 24;
+  const int port = PortOf(standIn.Address(kAuthPath));
+  const std::string head = fmt::format("POST {}signIn HTTP/1.1\r\nHost: 127.0.0.1\r\n", Prefix(kAuthPath));
+  const struct {
+    const char* what;
+    std::string start;
+    std::string_view piece;
+  } slowParts[] = {{"headers", head, "X-Wait: 1\r\n"}, {"bodies", head + "Content-Length: 100\r\n\r\n", " "}};
+  for (const auto& slow : slowParts) {
+    SCOPED_TRACE(slow.what);
+    std::atomic<bool> done = false;
+    std::vector<std::jthread> tricklers;
+    for (int i = 0; i < kTricklers; ++i) {
+      tricklers.emplace_back([&] {
+        RawConnection connection(port);
+        connection.Send(slow.start);
+        for (const auto end = Clock::now() + 4s; !done && Clock::now() < end; std::this_thread::sleep_for(250ms)) {
+          if (!connection.Send(slow.piece)) break;
+        }
+      });
+    }
+    std::this_thread::sleep_for(300ms);
+    const auto start = Clock::now();
+    const auto answer = Send("POST", kAuthPath, "signIn", R"({"provider": "anonymous"})");
+    const auto took = Clock::now() - start;
+    done = true;
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_LT(took, 2s);
+  }
+}
+
 TEST_F(StandInServices, ItsFileIsItsUsersAlone) {
   EXPECT_EQ(std::filesystem::status(folder.path() / "services.db").permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+  // A symbolic link in its place is neither followed nor replaced, so that what it leads to keeps its mode and bytes.
+  const std::filesystem::path elsewhere = folder.path() / "elsewhere";
+  const std::filesystem::path linked = folder.path() / "linked.db";
+  std::ofstream(elsewhere) << "not the stand-in's";
+  std::filesystem::permissions(elsewhere, std::filesystem::perms::owner_all | std::filesystem::perms::others_read);
+  std::filesystem::create_symlink(elsewhere, linked);
+  EXPECT_THROW(StandIn({.file = linked, .unixSeconds = [] { return kNoon; }}), std::exception);
+  EXPECT_EQ(std::filesystem::status(elsewhere).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_all | std::filesystem::perms::others_read);
+  std::ifstream read(elsewhere);
+  EXPECT_EQ(std::string(std::istreambuf_iterator(read), {}), "not the stand-in's");
+  EXPECT_TRUE(std::filesystem::is_symlink(linked));
 
   // One that another user has put in its place, as in a folder that all may write to, is not used.
   const std::filesystem::path planted = folder.path() / "planted.db";

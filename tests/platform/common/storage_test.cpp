@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <functional>
 
 #include "platform/common/common_facilities.h"
 #include "platform/common/temporary_folder.h"
@@ -151,6 +152,63 @@ TEST_F(Storage, WhatTheGameWritesIsItsUsersAlone) {
   ASSERT_TRUE(files.Replace("settings.json", "{}"));
   EXPECT_EQ(files.Read("elsewhere"), "not the game's");
   EXPECT_EQ(files.Read("settings.json"), "{}");
+}
+
+// A symbolic link in the data folder, which the game never makes, may lead to any file of the machine. Whatever the
+// game reads, keeps or writes by that name, what the link leads to keeps its mode and its bytes.
+TEST_F(Storage, ALinkInTheDataFolderLeadsTheGameNowhere) {
+  struct : Clock {
+    Ticks UtcNow() const override { return 0; }
+    Ticks LocalOffset() const override { return 0; }
+  } clock;
+  const fs::path data = folder.path() / "data";
+  DiskFiles dataFiles(data);
+  const struct {
+    const char* name;
+    std::function<void()> use;
+    // Whether the game says that it won't follow the link, and whether the link stays where a write would have put a
+    // file of the game's own.
+    bool isRefused, isLeft;
+  } cases[] = {
+      {"game.sav", [&] { EXPECT_EQ(dataFiles.Read("game.sav"), std::nullopt); }, true, true},
+      {"game.sav", [&] { EXPECT_EQ(dataFiles.SetAside("game.sav"), std::nullopt); }, true, true},
+      {"game.sav", [&] { EXPECT_TRUE(dataFiles.Replace("game.sav", "record")); }, false, false},
+      {"settings.json",
+       [&] {
+         // Where the backup of the record is kept too.
+         JsonSettings settings(dataFiles);
+         settings.SetString("backup", "record");
+         settings.Save();
+       },
+       true, false},
+      {"game.sav.kept-1",
+       [&] {
+         ASSERT_TRUE(dataFiles.Replace("game.sav", "not the game's"));
+         EXPECT_EQ(dataFiles.SetAside("game.sav"), "game.sav.kept-2");
+       },
+       false, true},
+      {"analytics.log", [&] { FileAnalytics(data, clock).LogEvent("event", {}); }, false, false},
+      {"crashes.log", [&] { FileAnalytics(data, clock).LogCrash("report"); }, false, false},
+      {"services.json", [&] { EXPECT_FALSE(ReplaceFile(data / "services.json", "{}")); }, false, false},
+  };
+  constexpr fs::perms kOpenToAll =
+      fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+  const fs::path elsewhere = folder.path() / "elsewhere";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(data);
+    fs::create_directory(data);
+    std::ofstream(elsewhere) << "not the game's";
+    fs::permissions(elsewhere, kOpenToAll);
+    fs::create_symlink(elsewhere, data / c.name);
+
+    c.use();
+
+    EXPECT_EQ(fs::status(elsewhere).permissions() & fs::perms::all, kOpenToAll);
+    EXPECT_EQ(ReadFile(elsewhere), "not the game's");
+    EXPECT_EQ(log.TakeError("symbolic link"), c.isRefused);
+    EXPECT_EQ(fs::is_symlink(fs::symlink_status(data / c.name)), c.isLeft);
+  }
 }
 
 TEST_F(Storage, AFileNameCannotLeaveTheDataFolder) {

@@ -1,14 +1,18 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <functional>
 #include <map>
+#include <numbers>
 #include <regex>
+#include <set>
 #include <thread>
 
 #include "engine/core/strings.h"
 #include "platform/common/file_operations.h"
 #include "platform/common/locations.h"
 #include "platform/common/temporary_folder.h"
+#include "platform/desktop/boss_fight.h"
+#include "platform/desktop/limiter.h"
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/movie/movie_screen.h"
 #include "platform/desktop/patience.h"
@@ -32,19 +36,22 @@ class RecordedMix {
   }
   ~RecordedMix() { SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, nullptr, SDL_HINT_OVERRIDE); }
 
-  // How long it is, and the loudest sample between two of its times. Read once the device has been closed.
-  double Seconds() const {
-    return static_cast<double>(ReadFile(file).value_or("").size()) / (sizeof(int16_t) * kMixChannels * kMixRate);
-  }
-  int Peak(double fromSeconds, double toSeconds) const {
+  // The samples as heard, full scale being 1. Read once the device has been closed.
+  std::vector<float> Heard() const {
     const std::string bytes = ReadFile(file).value_or("");
-    const auto sampleAt = [](double seconds) { return static_cast<size_t>(seconds * kMixRate) * kMixChannels; };
-    int peak = 0;
-    for (size_t i = sampleAt(fromSeconds); i < std::min(sampleAt(toSeconds), bytes.size() / 2); ++i) {
-      int16_t sample = 0;
-      std::memcpy(&sample, bytes.data() + 2 * i, sizeof(sample));
-      peak = std::max(peak, std::abs(static_cast<int>(sample)));
-    }
+    std::vector<float> heard(bytes.size() / sizeof(float));
+    std::memcpy(heard.data(), bytes.data(), heard.size() * sizeof(float));
+    return heard;
+  }
+  double Seconds() const { return static_cast<double>(Heard().size()) / (kMixChannels * kMixRate); }
+  // The loudest sample between two of its times.
+  float Peak(double fromSeconds, double toSeconds) const {
+    const std::vector<float> heard = Heard();
+    const auto sampleAt = [&](double seconds) {
+      return std::min(static_cast<size_t>(seconds * kMixRate) * kMixChannels, heard.size());
+    };
+    float peak = 0;
+    for (size_t i = sampleAt(fromSeconds); i < sampleAt(toSeconds); ++i) peak = std::max(peak, std::abs(heard[i]));
     return peak;
   }
 
@@ -54,12 +61,12 @@ class RecordedMix {
 };
 
 // Far above the rounding of an empty mix, and well below the fixtures' loudness.
-constexpr int kHeard = 500;
+constexpr float kHeard = 0.015f;
 
 TEST(Vorbis, EffectsAreBroughtToTheMixFormatAndTunesAreLeftCompressed) {
   const Samples beep = DecodeVorbis(*Fixture("beep.ogg").bytes, 1).value();
   EXPECT_NEAR(beep.size(), 0.2 * kMixRate * kMixChannels, 1000);
-  EXPECT_GT(std::ranges::max(beep), 2000);
+  EXPECT_GT(std::ranges::max(beep), 0.06f);
   EXPECT_FALSE(DecodeVorbis(*Fixture("long_silence.ogg").bytes, 1));
   EXPECT_FALSE(DecodeVorbis(*Fixture("beep.ogg", 100).bytes, 1));
 }
@@ -141,6 +148,55 @@ TEST(MixerAudio, TheNextTuneAndEffectAreHeardAfterAnyOrderOfHoldsAndTrackChanges
     EXPECT_GT(recording.Peak(start + 0.5, start + 0.9), kHeard) << order << " " << openingSeconds;
     EXPECT_GT(recording.Peak(end - 0.3, end), kHeard) << order << " " << openingSeconds;
   }
+}
+
+AssetFile GameSound(const std::string& name) {
+  return {name, std::make_shared<std::string>(ReadFile(GameContentFolder() / name).value())};
+}
+
+// The boss fight at full volume, played as in the game, after a movie's sound that is louder than full scale on its
+// own, comes out below full scale, and still about as loud as it may be.
+TEST(MixerAudio, TheHeaviestFightAtFullVolumeAndAMoviesSoundAreNeverClipped) {
+  const RecordedMix recording;
+  {
+    MixerAudio audio;
+    const std::vector<FightCue> fight = BossFight();
+    std::map<std::string, SoundId> sounds{{kBossTune, audio.Open(GameSound(kBossTune)).value()}};
+    for (const auto& cue : fight) sounds.try_emplace(cue.effect, audio.Open(GameSound(cue.effect)).value());
+    ASSERT_TRUE(
+        Eventually([&] { return std::ranges::all_of(sounds, [&](auto& s) { return audio.IsReady(s.second); }); }));
+
+    constexpr double kMovieSeconds = 0.3;
+    constexpr float kTone = 440, kMovieLevel = 2;
+    Samples movie;
+    for (int frame = 0; frame < kMovieSeconds * kMixRate; ++frame)
+      movie.insert(movie.end(), kMixChannels,
+                   kMovieLevel * std::sin(2 * std::numbers::pi_v<float> * kTone * frame / kMixRate));
+    audio.ClearStream();
+    audio.QueueStream(movie);
+    Sleep(kMovieSeconds);
+
+    const auto music = audio.CreateChannel(), effects = audio.CreateChannel();
+    music->Play(sounds[kBossTune], true);
+    const auto start = std::chrono::steady_clock::now();
+    for (const auto& cue : fight) {
+      std::this_thread::sleep_until(start + std::chrono::duration<double>(cue.seconds));
+      effects->PlayOneShot(sounds[cue.effect]);
+    }
+    Sleep(0.2);
+  }
+
+  // Seconds that hold a sample at full scale, which is where the device clips.
+  constexpr float kFullScale = 32766 / 32768.0f;
+  const std::vector<float> heard = recording.Heard();
+  std::set<size_t> clippedSeconds;
+  for (size_t i = 0; i < heard.size(); ++i) {
+    if (std::abs(heard[i]) >= kFullScale) clippedSeconds.insert(i / (kMixRate * kMixChannels));
+  }
+  EXPECT_THAT(clippedSeconds, testing::IsEmpty());
+  const float peak = 20 * std::log10(recording.Peak(0, recording.Seconds()));
+  EXPECT_LE(peak, Limiter::kCeiling + 0.01f);
+  EXPECT_GT(peak, Limiter::kCeiling - 1);
 }
 
 TEST(MovieScreen, ShowsAMovieLetterboxedToItsEndAndSkipsABrokenOne) {

@@ -7,15 +7,14 @@
 
 namespace ilyra {
 
-// Calls `onOpen` with the screen, never with null. A screen that arrives after its boss is gone is closed again.
+// Calls `onOpen` with the screen, never with null. A screen that arrives after its boss is gone is closed again. It
+// stacks as any other screen does, over whatever opened before it.
 template <class T>
 void OpenBossScreen(std::string_view path, Callback<T*> onOpen) {
   UIManager& screens = UIManager::instance();
   const auto deliver = [&screens, onOpen](T* screen) {
     if (!screen) return;
     if (!onOpen) return screens.CloseUI(&screen->object(), {}, TransferEffect::NONE);
-    // It belongs to the field, so whatever else is open covers it.
-    screen->object().SetAsFirstSibling();
     onOpen(screen);
   };
   screens.OpenUI<T>(path, {&screens, deliver}, TransferEffect::NONE);

@@ -168,9 +168,9 @@ class Writer {
 
 class Reader {
  public:
-  // Tells whether the field got a value; otherwise it is left as it was.
+  // Tells whether the field got a value; otherwise it is left as it was, which counts as mended. The game never writes
+  // null, so a null is replaced as any other value of the wrong type is.
   bool Read(const Json& value, auto& field) {
-    if (value.is_null()) return false;
     const bool isTaken = Take(value, field);
     wasMended |= !isTaken;
     return isTaken;

@@ -151,6 +151,7 @@ void MenuUIv3::Start() {
   events.Add(EventID::MenuUiEnableEventTouchUI, this, &Self::OnEnableEventTouchUI);
   events.Add(EventID::MenuUiEnableRetireBossBtn, this, &Self::OnEnableRetireBossBtn);
   events.Add(EventID::BattleTapAttack, this, &Self::OnBattleTapAttack);
+  events.Add(EventID::BattleCharacterDie, this, &Self::OnBattleCharacterDie);
   events.Add(EventID::MenuUiFadeinoutWhite, this, &Self::OnFadeinoutWhite);
   events.Add(EventID::MenuUiFadeinoutBlack, this, &Self::OnFadeinoutBlack);
   events.Add(EventID::BattleMobFleeTime, this, &Self::OnBattleMobFleeTime);
@@ -200,6 +201,9 @@ void MenuUIv3::OnStopUpdateSp() { groupCrystal->SetTrigger(kCrystalNoSpTrigger);
 void MenuUIv3::OnBattleTapAttack() {
   if (!lockCloseState) subScreens.CloseAll();
 }
+
+// Once she has fallen or fallen back, the battle that the question asked about is not the one on the field.
+void MenuUIv3::OnBattleCharacterDie() { leaveQuestion.reset(); }
 
 void MenuUIv3::OnBattleMobFleeTime(bool show, std::optional<float> seconds) {
   textBattleMobFleetime->object().SetActive(show);
@@ -417,9 +421,12 @@ void MenuUIv3::OnClickMapBtn() {
   if (IsHomeScene() || isAskingToLeave || isLeaving) return;
   PlaySound(SOUNDFX_BTN_SOUND_OPEN);
   isAskingToLeave = true;
+  leaveQuestion = std::make_unique<Tracked>();
   const auto answered = [this] { isAskingToLeave = false; };
+  // The answers belong to `leaveQuestion`, which goes when she falls and with the battle scene, and the question with
+  // it.
   OpenInfoDialog({.title = L(L10N_MENUUI_BACK_HOME_TOP, true),
-                  .onYes = {this,
+                  .onYes = {leaveQuestion.get(),
                             [this, answered, battle = Ref(Object::FindComponent<BattleScene>())] {
                               answered();
                               if (battle && (battle->IsShowMobDie() || battle->IsPlayerDie())) {
@@ -427,7 +434,7 @@ void MenuUIv3::OnClickMapBtn() {
                               }
                               LeaveBattle();
                             }},
-                  .onNo = {this,
+                  .onNo = {leaveQuestion.get(),
                            [answered] {
                              answered();
                              Log::Info("OnClickBtnCancel: cancel");

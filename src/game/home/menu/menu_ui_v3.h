@@ -6,6 +6,7 @@
 // middle of a kill or a death.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include <string>
@@ -80,6 +81,7 @@ class MenuUIv3 : public Component {
   void OnUpdateSp(std::optional<int64_t> sp);
   void OnStopUpdateSp();
   void OnBattleTapAttack();
+  void OnBattleCharacterDie();
   // The mob sends the seconds left while it counts down, and nothing with the hiding.
   void OnBattleMobFleeTime(bool show, std::optional<float> seconds);
   void OnSetSkillRuneLock(int slot);
@@ -174,6 +176,8 @@ class MenuUIv3 : public Component {
   // While set, a tap attack leaves the sub-screens open.
   bool lockCloseState = false;
   bool isAskingToLeave = false;
+  // Owns the answers of the question whether to leave the battle; dropping it takes the question away.
+  std::unique_ptr<Tracked> leaveQuestion;
   bool isLeaving = false;
   MenuSubScreens subScreens;
   EventSubscriptions events;

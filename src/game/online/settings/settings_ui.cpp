@@ -419,6 +419,9 @@ Routine SettingsUI::PayVioletReward() {
 void SettingsUI::OnClickItem_AdsBP() {
   // Another video is playing; its own screen will hear of its end.
   if (AdsManager::instance().isAdShown()) return;
+  // A video at full BP would pay nothing and still spend the day's video.
+  const IlyraPlayerData& player = IlyraPlayerData::instance();
+  if (player.BP >= player.BP_MAX) return OpenInfoDialog({.title = L("UI_SETTING_RECOVER_BP_MAX")});
   StartRoutine(WatchBPAd());
 }
 

@@ -39,6 +39,13 @@ void CommonInfoUI::SetupButtons(CommonUICallback yesCb, CommonUICallback noCb) {
   Setup(std::move(yesCb), std::move(noCb));
 }
 
+void CommonInfoUI::Update() {
+  const bool asks = YesBtnCb.HasOwner() || NoBtnCb.HasOwner();
+  if (isClick || !asks || YesBtnCb || NoBtnCb) return;
+  isClick = true;
+  UIManager::instance().CloseUI(&object(), {}, TransferEffect::FADE);
+}
+
 void CommonInfoUI::ShowText(Text& widget, const std::string& text) {
   widget.text = text;
   widget.object().SetActive(!text.empty());

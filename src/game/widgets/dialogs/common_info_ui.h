@@ -7,7 +7,9 @@
 namespace ilyra {
 
 // A message with Yes, and with Cancel if it is given a callback for that. At most one callback runs, once, after the
-// dialog has left the screen stack; when it goes away unanswered, that is `onDismissed`. See also dialogs.h.
+// dialog has left the screen stack; when it goes away unanswered, that is `onDismissed`. A question whose answers have
+// all lost their owners (the battle it asked about is over) asks nothing any more, and goes away unanswered. See also
+// dialogs.h.
 class CommonInfoUI : public IlyraUIBase {
   ILYRA_COMPONENT(CommonInfoUI, IlyraUIBase);
 
@@ -28,6 +30,7 @@ class CommonInfoUI : public IlyraUIBase {
   bool playSound = true;
 
  protected:
+  void Update() override;
   void SetupButtons(CommonUICallback yesCb, CommonUICallback noCb);
   // An empty text gives up its room.
   static void ShowText(Text& widget, const std::string& text);

@@ -131,10 +131,10 @@ class LibavDecoder : public MovieDecoder {
   void AppendSound(Samples& sound) {
     const AvHandle<AVFrame, av_frame_free> mixed(av_frame_alloc());
     av_channel_layout_default(&mixed->ch_layout, kMixChannels);
-    mixed->format = AV_SAMPLE_FMT_S16;
+    mixed->format = AV_SAMPLE_FMT_FLT;
     mixed->sample_rate = kMixRate;
     if (swr_convert_frame(resampler.get(), mixed.get(), decoded.get()) != 0) return;
-    const auto* samples = reinterpret_cast<const int16_t*>(mixed->data[0]);
+    const auto* samples = reinterpret_cast<const float*>(mixed->data[0]);
     sound.insert(sound.end(), samples, samples + ptrdiff_t{mixed->nb_samples} * kMixChannels);
   }
 

@@ -1,7 +1,6 @@
 #include "platform/online/sign_in/redirect_listener.h"
 
-#include <httplib.h>
-
+#include "platform/common/guarded_server.h"
 #include "platform/common/secrets.h"
 
 namespace ilyra {
@@ -20,7 +19,7 @@ constexpr const char* kPage = R"(<!doctype html><meta charset="utf-8"><title>Ily
 
 }  // namespace
 
-RedirectListener::RedirectListener(std::string state) : server(std::make_unique<httplib::Server>()) {
+RedirectListener::RedirectListener(std::string state) : server(std::make_unique<GuardedServer>()) {
   server->set_payload_max_length(0);
   server->Get(kPath, [this, state = std::move(state)](const httplib::Request& request, httplib::Response& response) {
     if (!IsSameSecret(request.get_param_value("state"), state)) {

@@ -30,7 +30,7 @@ class RedirectListener {
  private:
   mutable std::mutex mutex;
   std::optional<Redirect> redirect;
-  std::unique_ptr<httplib::Server> server;
+  std::unique_ptr<GuardedServer> server;
   std::optional<LoopbackServer> serving;
 };
 
