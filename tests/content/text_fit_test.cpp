@@ -54,7 +54,7 @@ struct Shown {
   std::string id;
   bool formatted;
   // For a text that the code fills: the start of the ids of the rows it may show.
-  std::string_view rows = {};
+  std::string_view rows = {}, names = {};
 };
 
 std::vector<Shown> ShownTexts(Object& root) {
@@ -96,6 +96,7 @@ void ArrangeAll(Object& object) {
 //   of them an object is inactive, so the code turns the two on apart, or one is behind every camera (`kHiddenZ`);
 // - sprites and faint images (rays, glows, veils), which belong to figures and effects rather than to the layout.
 constexpr float kTouch = 2;
+constexpr float kStep = 8;
 
 struct Piece {
   Object* object;
@@ -165,13 +166,14 @@ const Object* OwnButton(const Object& object) {
   return button ? &button->object() : nullptr;
 }
 
-// Texts that the code fills from rows of the table, by the end of their path and the start of the rows' ids.
+// Texts that the code fills from rows of the table, by the end of their path and the start of the rows' ids, with the
+// rows that it puts in place of a row's {0}.
 struct Filled {
-  std::string_view path, rows;
+  std::string_view path, rows, names = {};
 };
 constexpr Filled kFilledByCode[] = {
     {"area/area_name", "WORLD_AREA_"},
-    {"card/ribbon/title", "UNLOCK_"},
+    {"ui_skillunlock/card/ribbon/title", "UNLOCK_", "WORLD_SKILL_"},
 };
 
 // Pairs of a text and a piece that the screen never shows at once, though nothing in the content says so.
@@ -235,7 +237,7 @@ class TextFit : public GameTest {
         if (OutOfSight(text->object(), root)) continue;
         const std::string path = PathOf(text->object(), root);
         for (const Filled& filled : kFilledByCode) {
-          if (path.ends_with(filled.path)) screen.texts.push_back({text, {}, false, filled.rows});
+          if (path.ends_with(filled.path)) screen.texts.push_back({text, {}, false, filled.rows, filled.names});
         }
         screen.allTexts.push_back(text);
       }
@@ -253,8 +255,11 @@ class TextFit : public GameTest {
       int& overflowing = findings.overflowing[locale];
       for (Screen& screen : screens) {
         for (Shown& shown : screen.texts) {
-          if (!shown.rows.empty()) shown.id = WidestRow(*shown.widget, shown.rows);
-          shown.widget->text = L(shown.id, shown.formatted);
+          if (shown.rows.empty()) {
+            shown.widget->text = L(shown.id, shown.formatted);
+          } else {
+            std::tie(shown.id, shown.widget->text) = WidestFill(*shown.widget, shown.rows, shown.names);
+          }
         }
         ArrangeAll(*screen.root);
         for (const Shown& shown : screen.texts) {
@@ -293,6 +298,20 @@ class TextFit : public GameTest {
     const auto extent = [&](const Text& text) {
       const Object& object = text.object();
       return object.WorldTransform().Bounds(text.TextBox());
+    };
+    // A title on a ribbon keeps a step clear of the ribbon's folds, its side borders.
+    const auto onRibbon = [&](const Text& text) {
+      const Object* ribbon = text.object().parent();
+      const Image* image = ribbon ? ribbon->GetComponent<Image>() : nullptr;
+      if (!image || !image->picture || !image->picture->path.ends_with("kit/ribbon")) return;
+      const Rect bounds = ribbon->WorldTransform().Bounds(ribbon->rect()), drawn = extent(text);
+      const float fit = std::min(1.0f, bounds.size().y / image->picture->size.y);
+      const float left = bounds.min.x + image->picture->border.left * fit + kStep;
+      const float right = bounds.max.x - image->picture->border.right * fit - kStep;
+      if (drawn.IsEmpty() || (drawn.min.x >= left - kTouch && drawn.max.x <= right + kTouch)) return;
+      crossings.push_back(fmt::format("{}: {}: {} in {} runs into the folds of {} by {:.0f}", file,
+                                      PathOf(text.object(), root), ids.at(&text), locale, PathOf(*ribbon, root),
+                                      std::max(left - drawn.min.x, drawn.max.x - right)));
     };
     const auto check = [&](const Text& text, const Piece& other, bool named) {
       if (!first && !named) return;
@@ -337,6 +356,7 @@ class TextFit : public GameTest {
     };
     for (const Text* text : texts) {
       const bool named = ids.contains(text);
+      if (named) onRibbon(*text);
       for (const Piece& image : images) check(*text, image, named);
       for (const Text* other : texts) {
         if (other <= text) continue;
@@ -346,15 +366,30 @@ class TextFit : public GameTest {
     }
   }
 
-  // The id of the row of that start that is widest in the text's font now.
-  static std::string WidestRow(const Text& text, std::string_view rows) {
-    std::string widest;
+  // The row of that start that is widest in the text's font now, with its {0} filled by the widest of the names, and
+  // how it reads.
+  static std::pair<std::string, std::string> WidestFill(const Text& text, std::string_view rows,
+                                                        std::string_view names) {
+    std::vector<std::string> fills{""};
+    for (const LocalizationData* row : LoadedTable<LocalizationTable>()->listTableData) {
+      // Names only: the start followed by a number.
+      if (names.empty() || !row->id.starts_with(names)) continue;
+      const std::string_view rest = std::string_view(row->id).substr(names.size());
+      if (!rest.empty() && std::ranges::all_of(rest, [](char c) { return c >= '0' && c <= '9'; }))
+        fills.push_back(L(row->id, false));
+    }
+    std::pair<std::string, std::string> widest;
     float width = -1;
     for (const LocalizationData* row : LoadedTable<LocalizationTable>()->listTableData) {
       if (!row->id.starts_with(rows)) continue;
-      if (const float now = text.PreferredWidth(L(row->id, false)); now > width) {
-        width = now;
-        widest = row->id;
+      const std::string pattern = L(row->id, false);
+      for (const std::string& fill : fills) {
+        std::string shown = pattern;
+        if (const size_t at = shown.find("{0}"); at != std::string::npos && !fill.empty()) shown.replace(at, 3, fill);
+        if (const float now = text.PreferredWidth(shown); now > width) {
+          width = now;
+          widest = {row->id, shown};
+        }
       }
     }
     return widest;
@@ -411,7 +446,7 @@ TEST_F(TextFit, ReportsWhereAndByHowMuch) {
 
 // A word in a wide box, left-aligned, whose lines reach the icon to its right in Spanish and Japanese only; the same
 // beside a switched-off icon, a faint glow and a plate behind it; a word in a group that is switched on as one with the
-// icon it reaches; and a word on a pill that only just holds it.
+// icon it reaches; a word on a pill that only just holds it; and a title that reaches the folds of its ribbon.
 TEST_F(TextFit, ReportsATextThatRunsIntoWhatIsDrawnBesideIt) {
   AddFile("UI/crowded.xml", R"(<Object name="crowded" size="720 1280">
     <Object name="word" use="Widgets/label" pos="0 400" size="300 48" label="COMMON_MSG_CANCEL" align="left"/>
@@ -426,6 +461,9 @@ TEST_F(TextFit, ReportsATextThatRunsIntoWhatIsDrawnBesideIt) {
     </Object>
     <Object name="pill" pos="0 -200" size="96 30"><Image picture="Art/Kit/pill"/></Object>
     <Object name="on_pill" use="Widgets/label" pos="0 -200" size="94 30" label="COMMON_MSG_CANCEL" kind="caption"/>
+    <Object name="ribbon" pos="0 -400" size="200 80"><Image picture="Art/Kit/ribbon"/>
+      <Object name="title" use="Widgets/label" anchor="fill" size="-40 0" label="COMMON_MSG_CANCEL"/>
+    </Object>
   </Object>)");
   const std::vector<std::string> crossings = Measure("UI/crowded").crossings;
   const auto at = [&](std::string_view start) {
@@ -439,6 +477,9 @@ TEST_F(TextFit, ReportsATextThatRunsIntoWhatIsDrawnBesideIt) {
   EXPECT_EQ(at("UI/crowded.xml: crowded/on_pill: COMMON_MSG_CANCEL in es_ES runs over the ends of crowded/pill by "),
             1);
   EXPECT_EQ(at("UI/crowded.xml: crowded/on_pill: COMMON_MSG_CANCEL in zh_CN"), 0);
+  EXPECT_EQ(
+      at("UI/crowded.xml: crowded/ribbon/title: COMMON_MSG_CANCEL in en_US runs into the folds of crowded/ribbon by "),
+      1);
 }
 
 // Pim's window grows with its text, so a step's text fits when the window it makes stays on the canvas where the step
