@@ -89,7 +89,10 @@ void ArrangeAll(Object& object) {
 // - an ancestor or a descendant of the text: the button or the plate that a label lies on, a badge on an icon;
 // - a piece of the same button: its face, icon, plate and word are drawn as one;
 // - a piece whose rectangle holds the text's whole rectangle: a panel, a plate or a backdrop behind it. The text must
-//   keep off the plate's rounded or trimmed ends, though: its lines stay between the picture's side borders;
+//   keep off the plate's rounded ends, though: its lines reach at most halfway into the picture's side borders. A
+//   title on a ribbon, its parent, keeps a step clear of the ribbon's folds;
+// - a larger piece that holds the centre of the text's rectangle, such as a card's frame that a ribbon crosses, and
+//   whatever lies outside the plate that the text's lines are on;
 // - a piece in another stack: the nearest object above each that sets its own `order` or `layer` differs, as between a
 //   screen and the overlay or the other screen over it;
 // - a piece that doesn't show together with the text: on the way down from the deepest object that holds both to either
