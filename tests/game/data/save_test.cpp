@@ -173,6 +173,21 @@ TEST_F(Store, AFailedWriteOrABadRestoreLeavesTheOldRecord) {
   EXPECT_EQ(store.Load().SP, 9);
 }
 
+// Settings that a full disk refused wait for no save with a backup: the first save point once there is room keeps them.
+TEST_F(Store, SettingsThatAFullDiskRefusedAreWrittenAtTheNextSavePoint) {
+  log.Allow("Can't write");
+  log.Allow("could not be written");
+  disk.isFull = true;
+  settings.SetFloat("volume", 0.25f);
+  settings.Save();
+  store.Save(RecordWithSp(9), false);
+  EXPECT_TRUE(files.WriteError("settings.json"));
+  disk.isFull = false;
+  store.Save(RecordWithSp(10), false);
+  EXPECT_FALSE(files.WriteError("settings.json"));
+  EXPECT_EQ(JsonSettings(files).GetFloat("volume"), 0.25f);
+}
+
 // A save, or the keeping of a copy, on a disk that spoils one of its calls in one way; and what the next start finds.
 class SaveUnderFailures : public testing::Test {
  protected:

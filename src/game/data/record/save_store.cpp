@@ -88,10 +88,10 @@ std::string SaveStore::Save(const PlayerRecord& record, bool withBackup) {
   std::string text = WriteSaveText(record);
   ReportNonsense(record, text);
   WriteFile(text);
-  if (withBackup) {
-    settings.SetString(kBackupKey, text);
-    settings.Save();
-  }
+  if (withBackup) settings.SetString(kBackupKey, text);
+  // Settings that the disk refused are tried again at every save point, not only at the next that keeps a backup, so
+  // that a disk with room again is known to have it as soon as the record is written.
+  if (withBackup || files.WriteError(kSettingsFile)) settings.Save();
   return text;
 }
 
