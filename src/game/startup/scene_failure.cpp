@@ -23,7 +23,8 @@ void Ask(const std::string& sceneName) {
   const Callback<> quit{&scenes, [] { Application::Quit(); }};
   // The back key must not leave the player under no screen at all.
   const Callback<> askAgain{&scenes, [sceneName] { Ask(sceneName); }};
-  if (BrokenScenes::instance().names.contains(wayOn)) {
+  // Without the boot, which loads the tables, neither the home nor the battle can be played.
+  if (sceneName == "Bootup" || BrokenScenes::instance().names.contains(wayOn)) {
     return OpenInfoDialog({.title = L("COMMONUI_SCENE_FAILED"),
                            .desc = L("COMMONUI_SCENE_FAILED_ONLY_QUIT"),
                            .onYes = quit,
@@ -39,13 +40,20 @@ void Ask(const std::string& sceneName) {
                   .noText = L("COMMONUI_SCENE_FAILED_BTN_QUIT")});
 }
 
+// A boot that fails comes before the texts are loaded: the question waits for them.
+Routine AskInWords(std::string sceneName) {
+  const LocalizationManager& texts = LocalizationManager::instance();
+  co_await Until([&texts] { return texts.IsInitialized || texts.hasFailed; });
+  Ask(sceneName);
+}
+
 }  // namespace
 
 void OfferWayOnFromBrokenScene(const std::string& sceneName) {
   Log::Warning("The player is offered a way on from the scene {}, which could not be loaded", sceneName);
   BrokenScenes::instance().names.insert(sceneName);
   SceneManager::instance().CloseLoadingUI();
-  Ask(sceneName);
+  StartRoutine(AskInWords(sceneName));
 }
 
 }  // namespace ilyra

@@ -150,5 +150,16 @@ TEST_F(Startup, WhenTheSceneOfferedInsteadIsBrokenTooOnlyQuittingIsLeft) {
   EXPECT_TRUE(player().HasQuit());
 }
 
+// The boot loads the tables, so there is no scene to offer instead of it; its question waits for the texts it speaks.
+TEST_F(Startup, ABrokenBootSceneIsToldInWordsAndLeavesOnlyQuitting) {
+  log.Allow("Scenes/Bootup.xml:1");
+  log.Allow("There is no scene named \"Bootup\"");
+  AddFile("Scenes/Bootup.xml", "<Object name=");
+  Start();
+  Play("until ready text \"Quit\" 30\nexpect text \"The game has to close.\"\nexpect no text \"Home\"");
+  Play("back\nwait 1\ntap text \"Quit\"\nwait 1");
+  EXPECT_TRUE(player().HasQuit());
+}
+
 }  // namespace
 }  // namespace ilyra
