@@ -7,6 +7,7 @@
 #include "game/framework/localization/localization_manager.h"
 #include "game/framework/scenes/scene_manager.h"
 #include "game/widgets/dialogs/dialogs.h"
+#include "game/widgets/save_notice.h"
 
 namespace ilyra {
 namespace {
@@ -15,6 +16,12 @@ namespace {
 struct BrokenScenes : Service<BrokenScenes> {
   std::set<std::string> names;
 };
+
+// Quitting is one of the answers: while the disk refuses the record, it loses what was played since the last save that
+// worked. The change that failed has just tried to save.
+std::string WithQuitWarning(std::string_view textId) {
+  return L(textId) + (SaveNotice::IsFailing() ? "\n" + L("COMMONUI_QUIT_UNSAVED") : "");
+}
 
 void Ask(const std::string& sceneName) {
   SceneManager& scenes = SceneManager::instance();
@@ -26,13 +33,13 @@ void Ask(const std::string& sceneName) {
   // Without the boot, which loads the tables, neither the home nor the battle can be played.
   if (sceneName == "Bootup" || BrokenScenes::instance().names.contains(wayOn)) {
     return OpenInfoDialog({.title = L("COMMONUI_SCENE_FAILED"),
-                           .desc = L("COMMONUI_SCENE_FAILED_ONLY_QUIT"),
+                           .desc = WithQuitWarning("COMMONUI_SCENE_FAILED_ONLY_QUIT"),
                            .onYes = quit,
                            .onDismissed = askAgain,
                            .yesText = L("COMMONUI_SCENE_FAILED_BTN_QUIT")});
   }
   OpenInfoDialog({.title = L("COMMONUI_SCENE_FAILED"),
-                  .desc = L(isHome ? "COMMONUI_SCENE_FAILED_TO_BATTLE" : "COMMONUI_SCENE_FAILED_TO_HOME"),
+                  .desc = WithQuitWarning(isHome ? "COMMONUI_SCENE_FAILED_TO_BATTLE" : "COMMONUI_SCENE_FAILED_TO_HOME"),
                   .onYes = {&scenes, [wayOn] { StartRoutine(SceneManager::instance().CoverAndChangeScene(wayOn)); }},
                   .onNo = quit,
                   .onDismissed = askAgain,

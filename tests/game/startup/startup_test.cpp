@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cerrno>
+
 #include <nlohmann/json.hpp>
 
 #include "game/framework/scenes/scene_manager.h"
@@ -133,6 +135,22 @@ TEST_F(Startup, ABrokenHomeSceneIsToldAndLeadsToTheBattleInsteadOfAnEndlessLoadi
   EXPECT_FALSE(SceneManager::instance().IsCovered());
   Play("tap text \"To battle\"");
   EXPECT_TRUE(RunUntil([] { return SceneManager::instance().CurrentSceneName() == "Battle"; }, 10));
+}
+
+// Quitting is one of the answers, and on a full disk it loses the latest progress.
+TEST_F(Startup, TheWayOutOfABrokenSceneWarnsWhileTheRecordCantBeSaved) {
+  log.Allow("Scenes/HomeTop.xml:1");
+  log.Allow("There is no scene named \"HomeTop\"");
+  log.Allow("Can't write");
+  log.Allow("could not be written");
+  AddFile("Scenes/HomeTop.xml", "<Object name=");
+  GivenSave({{"isClearPrologue", true}});
+  headless.FailWrites(ENOSPC);
+  Start();
+  Play(
+      "until ready text \"To battle\" 30\n"
+      "expect text \"You can go on to battle, or quit the game.\\nYour latest progress isn't saved: the last save "
+      "failed.\"");
 }
 
 TEST_F(Startup, WhenTheSceneOfferedInsteadIsBrokenTooOnlyQuittingIsLeft) {
