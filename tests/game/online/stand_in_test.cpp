@@ -263,5 +263,15 @@ TEST_F(StandInServices, ItsFileIsItsUsersAlone) {
   EXPECT_THROW(StandIn({.file = planted, .unixSeconds = [] { return kNoon; }}), std::exception);
 }
 
+// The player may keep the data folder elsewhere and reach it through a link; only a link in the file's own place is
+// refused.
+TEST_F(StandInServices, AFolderReachedThroughALinkStillHoldsTheRecords) {
+  const std::filesystem::path real = folder.path() / "real";
+  const std::filesystem::path reached = folder.path() / "reached";
+  std::filesystem::create_directory(real);
+  std::filesystem::create_directory_symlink(real, reached);
+  EXPECT_NO_THROW(StandIn({.file = reached / "services.db", .unixSeconds = [] { return kNoon; }}));
+}
+
 }  // namespace
 }  // namespace ilyra::stand_in

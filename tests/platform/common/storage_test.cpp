@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <fstream>
 #include <functional>
@@ -209,6 +211,13 @@ TEST_F(Storage, ALinkInTheDataFolderLeadsTheGameNowhere) {
     EXPECT_EQ(log.TakeError("symbolic link"), c.isRefused);
     EXPECT_EQ(fs::is_symlink(fs::symlink_status(data / c.name)), c.isLeft);
   }
+}
+
+// A pipe or a socket in the save's place holds no bytes, so a second name of it is no copy.
+TEST_F(Storage, NoCopyIsClaimedOfAFileThatIsNoRegularFile) {
+  ASSERT_EQ(mkfifo((folder.path() / "game.sav").c_str(), 0644), 0);
+  EXPECT_EQ(files.SetAside("game.sav"), std::nullopt);
+  log.TakeError("game.sav");
 }
 
 TEST_F(Storage, AFileNameCannotLeaveTheDataFolder) {
