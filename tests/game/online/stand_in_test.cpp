@@ -201,6 +201,9 @@ TEST_F(StandInServices, OnlyTheExactTokenInItsOneAuthorizationHeaderIsTaken) {
       {"more after a space", "Authorization: Bearer " + token + " junk\r\n", 401},
       {"a second header", "Authorization: Bearer " + token + "\r\nAuthorization: Bearer x\r\n", 401},
       {"no token", "Authorization: Bearer\r\n", 401},
+      {"an empty header beside it", "Authorization:\r\nAuthorization: Bearer " + token + "\r\n", 401},
+      {"a line folded onto it", "Authorization: Bearer " + token + "\r\n junk\r\n", 400},
+      {"a line folded onto another header", "X-Other: a\r\n\tb\r\nAuthorization: Bearer " + token + "\r\n", 400},
   };
   for (const auto& c : cases) EXPECT_EQ(SendRaw("GET", kDatabasePath, "users/" + me, c.headers), c.status) << c.what;
 }
