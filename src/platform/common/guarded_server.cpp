@@ -223,6 +223,22 @@ GuardedServer& GuardedServer::SetRequestDeadline(milliseconds deadline) {
   return *this;
 }
 
+// The library listens with room for only 5 connections to wait to be taken. A burst of clients that connect at once
+// overflows that, and a connection that doesn't fit waits a second for its client to try again. Listening again on the
+// bound socket gives it the system's most.
+bool GuardedServer::bind_to_port(const std::string& host, int port, int socketFlags) {
+  return httplib::Server::bind_to_port(host, port, socketFlags) && ::listen(svr_sock_, SOMAXCONN) == 0;
+}
+
+int GuardedServer::bind_to_any_port(const std::string& host, int socketFlags) {
+  const int port = httplib::Server::bind_to_any_port(host, socketFlags);
+  return port >= 0 && ::listen(svr_sock_, SOMAXCONN) == 0 ? port : -1;
+}
+
+bool GuardedServer::listen(const std::string& host, int port, int socketFlags) {
+  return bind_to_port(host, port, socketFlags) && listen_after_bind();
+}
+
 // One request a connection: what the keep-alive settings allowed more of has no use here.
 bool GuardedServer::process_and_close_socket(socket_t socket) {
   const Clock::time_point start = Clock::now();
