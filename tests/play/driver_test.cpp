@@ -86,6 +86,18 @@ TEST_F(Driving, WhatIsDrawnOverAPartOfATargetIsNamedButItsOwnPartsAndWhatDrawsNo
   EXPECT_THROW(Play("expect no clear \"first\""), play::ScriptError);
 }
 
+// A screen over another hides it only where it is opaque: a veil that lets a little through, or a panel that leaves an
+// edge of the label out, does not.
+TEST_F(Driving, WhatIsHiddenIsDrawnOverInEveryPartByWhatIsOpaque) {
+  Spawn(R"(<Object name="veil" anchor="fill"><Image solid="true" color="ink/0.97"/></Object>)");
+  EXPECT_THAT(Playing(R"(expect hidden "first/label")"), ThrowsMessage<play::StepFailure>(HasSubstr("it shows at")));
+  Spawn(R"(<Object name="panel" pos="10 200" size="200 80"><Image solid="true" color="ink"/></Object>)");
+  EXPECT_THAT(Playing(R"(expect hidden "first/label")"), ThrowsMessage<play::StepFailure>(HasSubstr("it shows at")));
+  Spawn(R"(<Object name="cover" pos="0 200" size="220 100"><Image solid="true" color="ink"/></Object>)");
+  Play(R"(expect hidden "first/label")");
+  EXPECT_THROW(Play(R"(expect no hidden "first")"), play::ScriptError);
+}
+
 TEST_F(Driving, ALineIsMatchedOnlyOnceAndAWaitEndsAtItsLimit) {
   Play(R"(repeat 2
             tap "second"  # twice
@@ -150,10 +162,42 @@ TEST_F(Driving, AnIfRunsItsBodyOnlyWhenItsConditionHoldsThen) {
   EXPECT_THAT(Playing("relaunch"), ThrowsMessage<play::StepFailure>(HasSubstr("can't be opened again")));
 }
 
+TEST_F(Driving, AFailingDiskRefusesEveryWriteWithItsReasonUntilItIsFineAgain) {
+  log.Allow("Can't write");
+  Files& files = headless.common.files;
+  Play("disk full");
+  EXPECT_FALSE(files.Replace("game.sav", "{}"));
+  EXPECT_EQ(files.WriteError("game.sav"), std::errc::no_space_on_device);
+  Play("disk read-only");
+  EXPECT_FALSE(files.Replace("settings.json", "{}"));
+  EXPECT_EQ(files.WriteError("settings.json"), std::errc::read_only_file_system);
+  Play("disk fine");
+  EXPECT_TRUE(files.Replace("game.sav", "{}"));
+  EXPECT_FALSE(files.WriteError("game.sav"));
+  EXPECT_EQ(files.Read("game.sav"), "{}");
+}
+
 TEST(Script, AMistakeIsReportedWithItsLineBeforeAnythingRuns) {
-  for (const char* bad : {"jump", "wait", "wait -1", "wait nan", "wait 1 2", "tap button", "tap \"open", "tap 1",
-                          "clock 5", "monkey 1.5", "expect log \"x\"", "repeat 2", "repeat 2 until",
-                          "repeat 2 until \"x\" 5", "if \"x\"", "if 3", "end", "include missing.play"}) {
+  for (const char* bad : {"jump",
+                          "wait",
+                          "wait -1",
+                          "wait nan",
+                          "wait 1 2",
+                          "tap button",
+                          "tap \"open",
+                          "tap 1",
+                          "clock 5",
+                          "monkey 1.5",
+                          "expect log \"x\"",
+                          "repeat 2",
+                          "repeat 2 until",
+                          "repeat 2 until \"x\" 5",
+                          "if \"x\"",
+                          "if 3",
+                          "end",
+                          "include missing.play",
+                          "disk",
+                          "disk empty"}) {
     EXPECT_THAT([&] { play::ParseScript(fmt::format("# a comment\n{}\n", bad), "bad.play"); },
                 ThrowsMessage<play::ScriptError>(HasSubstr("bad.play:2")))
         << bad;

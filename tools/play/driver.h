@@ -39,6 +39,7 @@ class Driver {
   void Do(const step::Quit&) { player.Quit(); }
   void Do(const step::Relaunch&);
   void Do(const step::ShiftClock& shift) { player.ShiftClock(shift.seconds); }
+  void Do(const step::FailWrites& disk) { player.FailWrites(disk.error); }
   void Do(const step::Texts&);
   void Do(const step::Controls&);
   void Do(const step::Shot& shot) { player.SaveShot(shot.file); }

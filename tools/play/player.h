@@ -35,6 +35,7 @@ class Player {
   void SetPaused(bool paused) { engine->SetPaused(paused); }
   bool IsPaused() const { return engine->IsPaused(); }
   void ShiftClock(double seconds);
+  void FailWrites(int error) { host.FailWrites(error); }
   void Quit();
   bool HasQuit() const { return hasQuit; }
   // Whether `Relaunch` can open the game again, as a player does after closing it.

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cerrno>
 #include <fstream>
 
 #include "engine/core/strings.h"
@@ -41,6 +42,10 @@ Condition ReadConditionKind(ScriptLine& line) {
     if (negated) line.Fail("\"no clear\" is no condition: say what should be drawn over it");
     return Condition::Clear;
   }
+  if (line.Accept("hidden")) {
+    if (negated) line.Fail("\"no hidden\" is no condition: say \"clear\" or name what shows");
+    return Condition::Hidden;
+  }
   const bool ready = line.Accept("ready");
   return ready ? (negated ? Condition::NotReady : Condition::Ready)
                : (negated ? Condition::Absent : Condition::Visible);
@@ -62,6 +67,19 @@ step::Action ReadClockShift(ScriptLine& line) {
   return step::ShiftClock{line.Number("+SECONDS or -SECONDS", -kMaxSeconds, kMaxSeconds)};
 }
 
+// The failures that a full, locked or read-only disk gives.
+step::Action ReadDiskState(ScriptLine& line) {
+  const std::string_view state = line.Word("full, too-large, locked, read-only, over-quota or fine");
+  if (state == "full") return step::FailWrites{ENOSPC};
+  if (state == "too-large") return step::FailWrites{EFBIG};
+  if (state == "locked") return step::FailWrites{EACCES};
+  if (state == "read-only") return step::FailWrites{EROFS};
+  if (state == "over-quota") return step::FailWrites{EDQUOT};
+  if (state == "failing") return step::FailWrites{EIO};
+  if (state == "fine") return step::FailWrites{0};
+  line.Fail("expected full, too-large, locked, read-only, over-quota, failing or fine");
+}
+
 step::Action ReadSimpleAction(ScriptLine& line) {
   const std::string_view name = line.Word("a step");
   if (name == "wait") return step::Wait{ReadSeconds(line)};
@@ -78,6 +96,7 @@ step::Action ReadSimpleAction(ScriptLine& line) {
   if (name == "quit") return step::Quit{};
   if (name == "relaunch") return step::Relaunch{};
   if (name == "clock") return ReadClockShift(line);
+  if (name == "disk") return ReadDiskState(line);
   if (name == "texts") return step::Texts{};
   if (name == "controls") return step::Controls{};
   if (name == "shot") return step::Shot{ReadPath(line)};

@@ -23,7 +23,7 @@ struct Target {
 
 // `Ready` is visible, not covered and not disabled; `NotReady` is anything else. `Clear` is visible with nothing drawn
 // over any part of it.
-enum class Condition { Visible, Absent, Ready, NotReady, Clear };
+enum class Condition { Visible, Absent, Ready, NotReady, Clear, Hidden };
 
 struct Step;
 using Script = std::vector<Step>;
@@ -65,6 +65,10 @@ struct Relaunch {};
 struct ShiftClock {
   double seconds;
 };
+// Every write to the data folder fails from now on with the `errno` given, or works again when it is 0.
+struct FailWrites {
+  int error;
+};
 struct Texts {};
 struct Controls {};
 struct Shot {
@@ -88,7 +92,7 @@ struct If {
 };
 
 using Action = std::variant<Wait, UntilLog, Until, Tap, Press, Move, Release, Type, Back, Pause, Resume, Quit, Relaunch,
-                            ShiftClock, Texts, Controls, Shot, Monkey, Repeat, If>;
+                            ShiftClock, FailWrites, Texts, Controls, Shot, Monkey, Repeat, If>;
 
 }  // namespace step
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace ilyra {
 
@@ -15,6 +16,8 @@ class Files {
   virtual std::optional<std::string> Read(std::string_view name) const = 0;
   // All or nothing: after a failure or a crash the file holds what it held before.
   virtual bool Replace(std::string_view name, std::string_view bytes) = 0;
+  // Why the latest `Replace` of the file failed; empty once one has worked, and before any was tried.
+  virtual std::error_code WriteError(std::string_view /*name*/) const { return {}; }
   virtual bool Delete(std::string_view name) = 0;
   // Keeps a copy of a file that is about to be lost, under a free name beside it, and returns that name. The file
   // itself stays as it is.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/scene/service.h"
 
@@ -15,6 +16,9 @@ struct FrameworkHooks : Service<FrameworkHooks> {
   std::function<bool()> isDialogPlaying = [] { return false; };
   // Writes the player record to the save file, without its backup.
   std::function<void()> saveRecord = [] {};
+  // A scene that could not be loaded: the player is told and offered a way on, as the loading screen would otherwise
+  // stay up for ever.
+  std::function<void(const std::string& sceneName)> onSceneFailed = [](const std::string&) {};
 };
 
 }  // namespace ilyra

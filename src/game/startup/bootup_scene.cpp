@@ -10,6 +10,7 @@
 #include "game/framework/localization/localization_manager.h"
 #include "game/framework/tables/table_manager.h"
 #include "game/services/ilyra_login_manager.h"
+#include "game/widgets/save_notice.h"
 
 namespace ilyra {
 namespace {
@@ -64,6 +65,7 @@ Routine BootupScene::StartPreloadResource() {
   }
   const LocalizationManager& texts = LocalizationManager::instance();
   co_await Until([&texts] { return texts.IsInitialized || texts.hasFailed; });
+  SaveNotice::instance();
 
   int loaded = 0;
   for (const TableType& table : StartupTables()) {

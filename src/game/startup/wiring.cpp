@@ -9,6 +9,7 @@
 #include "game/online/ranking/trial/ranking_manager.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/analytics/ilyra_analytics_manager.h"
+#include "game/startup/scene_failure.h"
 #include "game/story/dialog/dialog_manager2.h"
 #include "game/story/tutorial/tutorial_manager.h"
 
@@ -19,6 +20,7 @@ void FillHooks() {
   FrameworkHooks::instance().saveRecord = [] { IlyraPlayerData::SaveToStorage(false); };
   FrameworkHooks::instance().isDoingTutorial = [] { return TutorialManager::instance().IsDoingTutorial(); };
   FrameworkHooks::instance().isDialogPlaying = DialogManager2::IsPlaying;
+  FrameworkHooks::instance().onSceneFailed = OfferWayOnFromBrokenScene;
 
   // The scorer of the ranking trials.
   BattleHooks::instance().isTrialActive = [] { return RankingManager::instance().isActive; };

@@ -10,6 +10,7 @@
 #include "game/widgets/ilyra_infinite_scroll.h"
 #include "game/widgets/permanent_ui.h"
 #include "game/widgets/rewards/get_reward_ui.h"
+#include "game/widgets/save_notice.h"
 #include "game/widgets/speech/character_tachie_controller.h"
 #include "game/widgets/speech/ilyra_typewriter_effect.h"
 #include "game/widgets/speech/text_gradient.h"
@@ -18,7 +19,7 @@ namespace ilyra {
 
 void RegisterWidgetsComponents(ComponentRegistry& registry) {
   registry.Add<CommonInfoUI, CommonCostInfoUI>();
-  registry.Add<InterConectUI, LanguageUI, IlyraInfiniteScroll, PermanentUI>();
+  registry.Add<InterConectUI, LanguageUI, IlyraInfiniteScroll, PermanentUI, SaveNotice>();
   registry.Add<ItemIconUI, WeaponIconUI, PartnerIconUI, StarRow>();
   registry.Add<DescriptionUI, DescriptionItemIconUI, DescriptionWeaponIconUI>();
   registry.Add<GetRewardUI, RankingRewardUnit>();

@@ -48,7 +48,13 @@ bool DiskFiles::Replace(std::string_view name, std::string_view bytes) {
   if (!path) return false;
   const std::error_code error = ReplaceFile(*path, bytes, operations);
   if (error) Log::Error("Can't write {}: {}", name, error.message());
+  writeErrors.insert_or_assign(std::string(name), error);
   return !error;
+}
+
+std::error_code DiskFiles::WriteError(std::string_view name) const {
+  const auto found = writeErrors.find(name);
+  return found == writeErrors.end() ? std::error_code() : found->second;
 }
 
 bool DiskFiles::Delete(std::string_view name) {

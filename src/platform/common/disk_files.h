@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "engine/host/files.h"
 #include "platform/common/file_operations.h"
@@ -15,6 +17,7 @@ class DiskFiles : public Files {
   bool Exists(std::string_view name) const override;
   std::optional<std::string> Read(std::string_view name) const override;
   bool Replace(std::string_view name, std::string_view bytes) override;
+  std::error_code WriteError(std::string_view name) const override;
   bool Delete(std::string_view name) override;
   std::optional<std::string> SetAside(std::string_view name) override;
   void DeleteSetAside(std::string_view name) override;
@@ -25,6 +28,7 @@ class DiskFiles : public Files {
 
   std::filesystem::path folder;
   FileOperations& operations;
+  std::map<std::string, std::error_code, std::less<>> writeErrors;
 };
 
 }  // namespace ilyra

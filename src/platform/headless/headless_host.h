@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cerrno>
+
 #include "engine/host/host.h"
 #include "platform/common/common_facilities.h"
 #include "platform/common/temporary_folder.h"
@@ -34,11 +36,19 @@ class HeadlessHost {
   // Call before each frame; returns the frame's seconds. It waits for background work, so that whatever was asked for
   // in one frame is answered in the next. Only a web request that has taken 2 real seconds is left open.
   float BeginFrame();
+  // From now on every write to the data folder fails with this `errno`, as on a full disk; 0 lets them work again.
+  void FailWrites(int error) { unsynced.failure = error; }
 
  private:
   // A scripted run need not outlast a loss of power, and syncing would take much of its time.
   struct UnsyncedOperations : FileOperations {
     int Sync(int /*descriptor*/) override { return 0; }
+    ssize_t Write(int descriptor, std::string_view bytes) override {
+      if (failure == 0) return FileOperations::Write(descriptor, bytes);
+      errno = failure;
+      return -1;
+    }
+    int failure = 0;
   };
 
   std::unique_ptr<TemporaryFolder> temporaryData;

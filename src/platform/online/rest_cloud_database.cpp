@@ -42,7 +42,12 @@ Task<Outcome<std::string>> RestCloudDatabase::SendInTurn(std::string method, Dat
   WebRequest request = JsonRequest(method, url, std::move(json), token);
   if (method == "PUT") request.timeoutSeconds = kWriteTimeoutSeconds;
   const WebResponse response = co_await Fetch(std::move(request));
-  if (!response.IsSuccess()) co_return Result::Failure(DescribeFailure(response));
+  if (!response.IsSuccess()) {
+    // The service's own word for a refusal, such as "record too long", goes with the status.
+    const std::string code = TextMember(ParseUntrusted(response.body), "error");
+    const std::string status = response.IsNetworkError() ? "" : std::to_string(response.status);
+    co_return Result::Failure(DescribeFailure(response) + (code.empty() ? "" : ": " + code), status);
+  }
   // A hotel's log-in page answers 200 too.
   if (ParseUntrusted(response.body).is_discarded()) co_return Result::Failure("The answer is no JSON");
   co_return Result::Success(response.body);

@@ -335,6 +335,39 @@ TEST_F(CloudRecord, AnUploadThatIsReplacedHearsOfItsFailureAndTheLastOneOfItsOwn
   EXPECT_EQ(answers.size(), 2u);
 }
 
+TEST_F(CloudRecord, AFailedUploadSaysWhyInItsMessage) {
+  IlyraLoginManager& cloud = IlyraLoginManager::instance();
+  cloud.LoginCloudWithGoogle({this, [](bool, const std::string&, IlyraLoginManager::ReturnCode) {}});
+  ASSERT_TRUE(RunUntil([&cloud] { return cloud.IsLogined(); }, 30));
+  std::optional<std::string> message;
+  const CloudSave::OnResult heard{&UIManager::instance(),
+                                  [&message](bool, const std::string& text) { message = text; }};
+  cloud.SaveData(fmt::format(R"({{"x":"{}"}})", std::string(2 << 20, 'a')), heard);
+  ASSERT_TRUE(RunUntil([&message] { return message.has_value(); }, 30));
+  EXPECT_THAT(*message, testing::StartsWith("too long: HTTP 4"));
+  EXPECT_EQ(UploadFailureTextId(*message), "SETTINGSUI_SAVE_FAILED_TOO_LONG");
+}
+
+TEST(UploadFailure, NamesTheCauseThatTheOutcomeShows) {
+  const struct {
+    Outcome<> write;
+    std::string_view message, textId;
+  } cases[] = {
+      {Outcome<>::Failure("Couldn't connect to server"), "out of reach: Couldn't connect to server",
+       "SETTINGSUI_SAVE_FAILED_UNREACHABLE"},
+      {Outcome<>::Failure("HTTP 413", "413"), "too long: HTTP 413", "SETTINGSUI_SAVE_FAILED_TOO_LONG"},
+      {Outcome<>::Failure("HTTP 403: not your record", "403"), "refused: HTTP 403: not your record",
+       "SETTINGSUI_SAVE_FAILED_REFUSED"},
+      {Outcome<>::Failure("HTTP 503", "503"), "failed: HTTP 503", "SETTINGSUI_SAVE_FAILED_OTHER"},
+      {Outcome<>::Canceled(), "canceled", "SETTINGSUI_SAVE_FAILED_OTHER"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DescribeUploadFailure(c.write), c.message);
+    EXPECT_EQ(UploadFailureTextId(DescribeUploadFailure(c.write)), c.textId);
+  }
+  EXPECT_EQ(UploadFailureTextId("Timeout"), "SETTINGSUI_SAVE_FAILED_TIMEOUT");
+}
+
 Routine Restoring(std::string text, std::optional<bool>* isRestored) {
   *isRestored = co_await RestoreFromCloud(std::move(text));
 }

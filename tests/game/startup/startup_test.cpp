@@ -122,5 +122,33 @@ TEST_F(Startup, WhatFailsToLoadHoldsNothingUp) {
                                               testing::HasSubstr("ui_firstloading")}));
 }
 
+TEST_F(Startup, ABrokenHomeSceneIsToldAndLeadsToTheBattleInsteadOfAnEndlessLoadingScreen) {
+  log.Allow("Scenes/HomeTop.xml:1");
+  log.Allow("There is no scene named \"HomeTop\"");
+  AddFile("Scenes/HomeTop.xml", "<Object name=");
+  GivenSave({{"isClearPrologue", true}});
+  Start();
+  Play("until ready text \"To battle\" 30");
+  Play("expect text \"This part of the game couldn't be loaded.\"");
+  EXPECT_FALSE(SceneManager::instance().IsCovered());
+  Play("tap text \"To battle\"");
+  EXPECT_TRUE(RunUntil([] { return SceneManager::instance().CurrentSceneName() == "Battle"; }, 10));
+}
+
+TEST_F(Startup, WhenTheSceneOfferedInsteadIsBrokenTooOnlyQuittingIsLeft) {
+  log.Allow("Scenes/HomeTop.xml:1");
+  log.Allow("Scenes/Battle.xml:1");
+  log.Allow("There is no scene named");
+  AddFile("Scenes/HomeTop.xml", "<Object name=");
+  AddFile("Scenes/Battle.xml", "<Object name=");
+  GivenSave({{"isClearPrologue", true}});
+  Start();
+  Play("until ready text \"To battle\" 30\ntap text \"To battle\"\nuntil ready text \"Quit\" 10");
+  Play("expect no text \"To battle\"");
+  // The back key brings the question back rather than leaving nothing to tap.
+  Play("back\nwait 1\ntap text \"Quit\"\nwait 1");
+  EXPECT_TRUE(player().HasQuit());
+}
+
 }  // namespace
 }  // namespace ilyra

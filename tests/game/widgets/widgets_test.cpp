@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <cerrno>
+
 #include "engine/core/strings.h"
 #include "engine/ui/scroll_view.h"
+#include "game/data/record/ilyra_player_data.h"
 #include "game/framework/framework_hooks.h"
 #include "game/framework/screens/ui_manager.h"
 #include "game/framework/tables/table_manager.h"
@@ -10,6 +13,7 @@
 #include "game/widgets/icons/description_icons.h"
 #include "game/widgets/ilyra_infinite_scroll.h"
 #include "game/widgets/rewards/get_reward_ui.h"
+#include "game/widgets/save_notice.h"
 #include "game/widgets/speech/ilyra_typewriter_effect.h"
 #include "game/widgets/speech/text_reveal.h"
 #include "support/game_test.h"
@@ -168,6 +172,44 @@ TEST(TextReveal, ShowsNoHalfTagAndBreaksBeforeAWideWordAtMostOnce) {
       EXPECT_EQ(StripMarkup(reveal.Shown()).find('<'), std::string::npos) << reveal.Shown();
     }
     EXPECT_EQ(reveal.Whole(), whole);
+  }
+}
+
+TEST_F(CommonWidgets, AFailingDiskIsToldOnceARunWithItsReasonAndAgainOnceASaveWorks) {
+  const SaveNotice& notice = SaveNotice::instance();
+  log.Allow("Can't write");
+  log.Allow("could not be written");
+  const auto saveOn = [this](int error) {
+    headless.FailWrites(error);
+    IlyraPlayerData::SaveToStorage(true);
+    RunFrames(2);
+  };
+  saveOn(ENOSPC);
+  EXPECT_EQ(notice.shownText(),
+            "Your progress can't be saved right now. The game will try again at the next save.\n"
+            "The disk is full.");
+  saveOn(EROFS);
+  saveOn(ENOSPC);
+  EXPECT_EQ(log.Count("The player is told that the game can't be saved"), 1);
+  EXPECT_TRUE(SaveNotice::IsFailing());
+  saveOn(0);
+  EXPECT_EQ(notice.shownText(), "Your progress is being saved again.");
+  EXPECT_FALSE(SaveNotice::IsFailing());
+  saveOn(EFBIG);
+  EXPECT_EQ(log.Count("The player is told that the game can't be saved"), 2);
+  EXPECT_THAT(notice.shownText(), testing::EndsWith("The file is too large for this system."));
+}
+
+TEST(SaveNoticeReason, EachFailureOfTheDiskHasItsOwnPlainWords) {
+  const struct {
+    int error;
+    std::string_view id;
+  } cases[] = {{ENOSPC, "COMMONUI_SAVE_REASON_FULL"},  {EFBIG, "COMMONUI_SAVE_REASON_TOO_LARGE"},
+               {EDQUOT, "COMMONUI_SAVE_REASON_QUOTA"}, {EACCES, "COMMONUI_SAVE_REASON_LOCKED"},
+               {EROFS, "COMMONUI_SAVE_REASON_LOCKED"}, {EIO, "COMMONUI_SAVE_REASON_OTHER"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(SaveNotice::ReasonTextId({c.error, std::generic_category()}), c.id) << c.error;
+    EXPECT_EQ(SaveNotice::ReasonTextId({c.error, std::system_category()}), c.id) << c.error;
   }
 }
 

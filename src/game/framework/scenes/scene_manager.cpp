@@ -39,6 +39,7 @@ Routine SceneManager::StartLoadScene(std::string sceneName, LoadingSceneCallback
   if (load) m_currentSceneName = sceneName;
   m_currentLoadingScene.clear();
   loadingCB(sceneName, load ? 1 : -1, true, paramObj);
+  if (!load) FrameworkHooks::instance().onSceneFailed(sceneName);
 }
 
 Routine SceneManager::StartOpenLoadingUI(bool isFirstLoadingUI) {

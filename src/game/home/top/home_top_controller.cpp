@@ -13,6 +13,7 @@
 #include "game/story/tips/tip_manager.h"
 #include "game/story/tutorial/tutorial_manager.h"
 #include "game/widgets/dialogs/dialogs.h"
+#include "game/widgets/save_notice.h"
 
 namespace ilyra {
 namespace {
@@ -104,7 +105,11 @@ Routine HomeTopController::OnStartUpdatePartnerTotalAtk() {
 }
 
 void HomeTopController::OnClickEscape() {
-  OpenInfoDialog({.title = L("COMMONUI_QUIT"), .onYes = {this, [] { Application::Quit(); }}, .onNo = JustClose()});
+  // While the disk refuses the record, leaving loses what was played since the last save that worked.
+  OpenInfoDialog({.title = L("COMMONUI_QUIT"),
+                  .desc = SaveNotice::IsFailing() ? L("COMMONUI_QUIT_UNSAVED") : "",
+                  .onYes = {this, [] { Application::Quit(); }},
+                  .onNo = JustClose()});
 }
 
 void HomeTopController::OnBattleDropOutAdsSp(int amount) {

@@ -6,6 +6,7 @@
 #include "game/framework/localization/localization_manager.h"
 #include "game/online/date_text.h"
 #include "game/online/settings/cloud_restore.h"
+#include "game/services/cloud/cloud_save.h"
 #include "game/widgets/dialogs/dialogs.h"
 
 namespace ilyra {
@@ -81,7 +82,9 @@ void SettingsSaveUI::OnSaveResult(bool isSuccess, const std::string& message) {
   if (isSuccess) {
     OpenInfoDialog({.title = L("SETTINGSUI_SAVE_SUCCESS")});
   } else {
-    OpenInfoDialog({.title = "OnSaveResult", .desc = Format("isSuccess={0}\nmsg={1}", "False", message)});
+    OpenInfoDialog(
+        {.title = "OnSaveResult",
+         .desc = Format("isSuccess={0}\nmsg={1}", "False", message) + "\n\n" + L(UploadFailureTextId(message), true)});
   }
   interConectUI.Close();
   if (isSuccess) Setup();

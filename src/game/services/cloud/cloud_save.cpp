@@ -1,5 +1,6 @@
 #include "game/services/cloud/cloud_save.h"
 
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/host/host.h"
 
@@ -8,7 +9,28 @@ namespace {
 
 constexpr float kUploadTimeoutSeconds = 30;
 
+constexpr int kHttpPayloadTooLarge = 413;
+constexpr int kHttpFirstServerError = 500;
+
 }  // namespace
+
+std::string DescribeUploadFailure(const Outcome<>& write) {
+  if (write.IsCanceled()) return "canceled";
+  if (write.status.empty()) return "out of reach: " + write.error;
+  const int status = ParseNumber<int>(write.status).value_or(0);
+  if (status == kHttpPayloadTooLarge || write.error.find("too long") != std::string::npos) {
+    return "too long: " + write.error;
+  }
+  return (status >= kHttpFirstServerError ? "failed: " : "refused: ") + write.error;
+}
+
+std::string_view UploadFailureTextId(std::string_view message) {
+  if (message.starts_with("out of reach")) return "SETTINGSUI_SAVE_FAILED_UNREACHABLE";
+  if (message.starts_with("too long")) return "SETTINGSUI_SAVE_FAILED_TOO_LONG";
+  if (message.starts_with("refused")) return "SETTINGSUI_SAVE_FAILED_REFUSED";
+  if (message == "Timeout") return "SETTINGSUI_SAVE_FAILED_TIMEOUT";
+  return "SETTINGSUI_SAVE_FAILED_OTHER";
+}
 
 void CloudSave::Bind(const std::string& userId) {
   userDatabaseRef = {"users", userId};
@@ -23,7 +45,9 @@ void CloudSave::SaveData(std::string jsonData, OnResult callback) {
   const auto onWritten = [this, upload](const Outcome<>& write) {
     const std::string time = write.IsSuccess() ? std::to_string(host().clock.UtcNow()) : "";
     if (write.IsSuccess()) host().settings.SetString(KEY_LAST_SAVE_TIME, time);
-    if (upload == latestUpload) OnSaveResult(write.IsSuccess(), time);
+    if (!write.IsSuccess()) Log::Warning("The cloud copy could not be written: {}", DescribeUploadFailure(write));
+    if (upload == latestUpload)
+      OnSaveResult(write.IsSuccess(), write.IsSuccess() ? time : DescribeUploadFailure(write));
   };
   host().cloudDatabase.Write(userDatabaseRef, std::move(jsonData), {this, onWritten});
   replaced(false, "");

@@ -14,6 +14,8 @@ Routine OpenDialog(std::string path, DialogRequest request) {
   dialog->onDismissed = request.onDismissed;
   dialog->Setup(request.title, request.desc, request.onYes, request.onNo);
   dialog->YesBtn->interactable = request.canSayYes;
+  if (!request.yesText.empty()) dialog->YesBtn->object().GetComponentInChildren<Text>()->text = request.yesText;
+  if (!request.noText.empty()) dialog->NoBtn->object().GetComponentInChildren<Text>()->text = request.noText;
   // A cost dialog names what is missing on the Yes button it shuts; the Violet counter beside it shows the balance.
   Object& yes = dialog->YesBtn->object();
   Object* ownWords = yes.Find("label");

@@ -16,6 +16,9 @@ struct DialogRequest {
   Callback<> onNo;
   // The dialog went away unanswered, as by the back key, or could not be opened.
   Callback<> onDismissed;
+  // The buttons' own words, in place of Yes and Cancel.
+  std::string yesText;
+  std::string noText;
   bool canSayYes = true;
   bool playSound = true;
 };
