@@ -88,6 +88,7 @@ std::string Driver::Objection(const Target& target, Condition condition) {
   if (condition == Condition::Visible) return view.Shows(target) ? "" : "it is not there";
   if (condition == Condition::Absent) return view.Shows(target) ? "it is there" : "";
   if (condition == Condition::Clear) return view.DrawnOver(target);
+  if (condition == Condition::Hidden) return view.ShowsThrough(target);
   const Aim aim = view.AimAt(target);
   const std::string objection = aim.isDisabled ? "it is disabled" : aim.obstacle;
   if (condition == Condition::NotReady) return objection.empty() ? "it is ready" : "";

@@ -42,6 +42,10 @@ Condition ReadConditionKind(ScriptLine& line) {
     if (negated) line.Fail("\"no clear\" is no condition: say what should be drawn over it");
     return Condition::Clear;
   }
+  if (line.Accept("hidden")) {
+    if (negated) line.Fail("\"no hidden\" is no condition: say \"clear\" or name what shows");
+    return Condition::Hidden;
+  }
   const bool ready = line.Accept("ready");
   return ready ? (negated ? Condition::NotReady : Condition::Ready)
                : (negated ? Condition::Absent : Condition::Visible);

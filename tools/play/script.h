@@ -23,7 +23,7 @@ struct Target {
 
 // `Ready` is visible, not covered and not disabled; `NotReady` is anything else. `Clear` is visible with nothing drawn
 // over any part of it.
-enum class Condition { Visible, Absent, Ready, NotReady, Clear };
+enum class Condition { Visible, Absent, Ready, NotReady, Clear, Hidden };
 
 struct Step;
 using Script = std::vector<Step>;

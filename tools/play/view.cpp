@@ -137,6 +137,42 @@ std::string View::DrawnOver(const Target& target) const {
   return "";
 }
 
+std::string View::ShowsThrough(const Target& target) const {
+  // Opaque enough that nothing under it can be made out.
+  constexpr float kOpaque = 0.99f;
+  // The grid of points at which the target must be covered, in canvas units.
+  constexpr float kStep = 4;
+  const std::vector<Sighting> found = Find(target);
+  if (found.empty()) return "it is not there";
+  const Sighting& sighting = found.back();
+  const auto first = std::ranges::find(items, sighting.item, [](const StageItem& item) { return &item; });
+  std::vector<Rect> cover;
+  DrawList drawn;
+  for (auto item = first; item != items.end(); ++item) {
+    if (IsAtOrBelow(item->visual->object(), *sighting.object) || !IsVisible(*item)) continue;
+    drawn.Clear();
+    item->visual->Draw(drawn, item->appearance);
+    for (const Quad& quad : drawn.quads()) {
+      if (!std::ranges::all_of(quad.corners, [](const Vertex& corner) { return corner.color.a >= kOpaque; })) continue;
+      Rect bounds{quad.corners[0].position, quad.corners[0].position};
+      for (const Vertex& corner : quad.corners) {
+        bounds.min = {std::min(bounds.min.x, corner.position.x), std::min(bounds.min.y, corner.position.y)};
+        bounds.max = {std::max(bounds.max.x, corner.position.x), std::max(bounds.max.y, corner.position.y)};
+      }
+      cover.push_back(bounds.Intersect(item->appearance.clip));
+    }
+  }
+  const Rect area = sighting.bounds.Intersect(kCanvasRect);
+  for (float y = area.min.y + kStep / 2; y < area.max.y; y += kStep) {
+    for (float x = area.min.x + kStep / 2; x < area.max.x; x += kStep) {
+      const Vec2 point{x, y};
+      if (std::ranges::none_of(cover, [&](const Rect& rect) { return rect.Contains(point); }))
+        return fmt::format("it shows at {:.0f} {:.0f}", x, y);
+    }
+  }
+  return "";
+}
+
 std::vector<View::Sighting> View::Find(const Target& target) const {
   if (target.kind == Target::Kind::Name) return FindNamed(target.text);
   std::vector<Sighting> found;

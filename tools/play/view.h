@@ -37,6 +37,8 @@ class View {
   Aim AimAt(const Target& target) const;
   // Why the topmost that matches is not wholly in sight: what is drawn over a part of it. Empty when nothing is.
   std::string DrawnOver(const Target& target) const;
+  // Why the topmost that matches still shows: a part of it that nothing opaque is drawn over. Empty when none does.
+  std::string ShowsThrough(const Target& target) const;
 
   // From back to front.
   std::vector<std::string> Texts() const;

@@ -57,6 +57,9 @@ PlayerRecord SaveStore::Load() {
     return DiscardOtherVersion(save->record.version);
   }
   const bool isMended = MendRecord(save->record, tables);
+  if (!save->unknownKeys.empty()) {
+    Log::Warning("{} holds keys that the game doesn't know: {}", kSaveFile, fmt::join(save->unknownKeys, ", "));
+  }
   if (isMended || save->wasMended) KeepCopy("holds values that make no sense");
   return std::move(save->record);
 }
