@@ -7,6 +7,7 @@
 #include "game/startup/game.h"
 #include "platform/desktop/main_loop.h"
 #include "platform/desktop/window.h"
+#include "platform/graphics/sdl.h"
 
 namespace ilyra {
 namespace {
@@ -39,6 +40,7 @@ void Play(Locations locations) {
 }  // namespace ilyra
 
 int main(int argc, char** argv) {
+  ilyra::KeepTheGlDriversCacheOff();
   ilyra::Locations locations;
   CLI::App app("Ilyra, a tap-battle role-playing game");
   app.add_option("--content", locations.contentFolders, "A folder that lies over the game's content; may be repeated")

@@ -7,8 +7,8 @@ Each round starts the real game on a data folder that holds a played record, wai
 the settings (its first write or, at random, the one after), lets it go on for up to 3 ms and kills it. Then the save
 must be the record it was before the round or a whole new one of the same player, the settings must be readable and
 still hold the player's volume and a backup of the same player, and the next start must load the record without a word
-about damage. Every other round first marks the record under a key that the game doesn't write back, which tells the
-old record from the new. A last start is ended in order and must leave the record loadable too.
+about damage. Every other round first writes the record out spread over lines, as the game never writes it, which
+tells the old record from the new. A last start is ended in order and must leave the record loadable too.
 
 It needs no display: the game draws offscreen and plays no sound. It exits with 0 when every round passed.
 """
@@ -189,14 +189,14 @@ def main():
     kept_old = became_new = cut_short = unseen = 0
     previous_log = ""
     for round_number in range(1, arguments.count + 1):
-        # Every other round puts its number into the record under a key that the game doesn't know, and so doesn't
-        # write back: a save that has it is the one of before, one without it the game's new one. The other rounds
-        # start on just what the kill before left.
+        # Every other round spreads the record over lines, which the game reads as it is but never writes so: a save
+        # laid out so is the one of before, a compact one the game's new one. A key the game doesn't know would do
+        # as well, but the game keeps a copy of such a save and says so. The other rounds start on just what the
+        # kill before left.
         is_marked = round_number % 2 == 0
         if is_marked:
             record = json.loads(read(save))
-            record["round"] = round_number
-            save.write_text(json.dumps(record))
+            save.write_text(json.dumps(record, indent=1))
         old = read(save)
         temporaries = temporary_files(data)
         watch.drain()

@@ -129,6 +129,20 @@ TEST(IlyraPlay, ALimitOnTheSizeOfFilesFailsTheSaveButNotTheGame) {
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "game.sav.tmp"));
 }
 
+// Drawing a frame needs the GL driver, which would otherwise keep compiled shaders under the home folder.
+TEST(IlyraPlay, DrawingWritesNothingOutsideTheDataFolder) {
+  const TemporaryFolder folder;
+  const std::filesystem::path home = folder.path() / "home", data = folder.path() / "data";
+  ASSERT_FALSE(CreatePrivateFolder(home));
+  const Outcome outcome = Shell(fmt::format(
+      R"(printf 'wait 1\nshot {}\n' | env -u MESA_SHADER_CACHE_DISABLE -u MESA_GLSL_CACHE_DISABLE HOME='{}' )"
+      R"(XDG_CACHE_HOME='{}/.cache' "$ILYRA_PLAY" --data '{}' -)",
+      (data / "shot.png").string(), home.string(), home.string(), data.string()));
+  ASSERT_EQ(outcome.status, 0) << outcome.Ending();
+  EXPECT_TRUE(std::filesystem::exists(data / "shot.png"));
+  EXPECT_TRUE(std::filesystem::is_empty(home));
+}
+
 TEST(IlyraPlay, TheSameScriptAndSeedDrawTheSamePicture) {
   // Every widget, a rig and particles, after the monkey has been at them.
   const TemporaryFolder folder;

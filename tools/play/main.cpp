@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/startup/game.h"
+#include "platform/graphics/sdl.h"
 #include "play/driver.h"
 
 namespace ilyra::play {
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   // As in the game: a write past a limit on the size of files fails with EFBIG and goes the way of any failed write.
   std::signal(SIGXFSZ, SIG_IGN);
+  ilyra::KeepTheGlDriversCacheOff();
   try {
     return ilyra::play::Main(argc, argv);
   } catch (const std::exception& error) {

@@ -52,8 +52,15 @@ Database::Database(const std::filesystem::path& file) {
     close(created);
     if (isOthers) throw std::runtime_error(file.string() + " belongs to another user");
   }
+  // SQLite's own refusal of links covers every part of the name it is given, and the player may reach the data folder
+  // through one; so it is given the folder's real place, and still refuses a link put in the file's own place since.
+  std::error_code unresolved;
+  const std::filesystem::path folder =
+      std::filesystem::canonical(file.parent_path().empty() ? "." : file.parent_path(), unresolved);
+  if (unresolved) throw std::system_error(unresolved);
+  const std::filesystem::path opening = folder / file.filename();
   sqlite3* opened = nullptr;
-  const int result = sqlite3_open_v2(file.c_str(), &opened,
+  const int result = sqlite3_open_v2(opening.c_str(), &opened,
                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   connection.reset(opened);
   Check(result == SQLITE_OK);

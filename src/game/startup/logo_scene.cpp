@@ -2,6 +2,7 @@
 
 #include "engine/scene/declare.h"
 #include "engine/scene/scenes.h"
+#include "game/framework/framework_hooks.h"
 
 namespace ilyra {
 namespace {
@@ -26,7 +27,7 @@ Routine LogoScene::ShowLogo() {
   co_await UntilOrTimeout([this] { return Asset(audioSource->clip).IsReady(); }, kLongestWaitForSound);
   animator->Play(HASH_ANIM_LOGO);
   co_await Seconds(kLogoTime);
-  Scenes::current().Load("Bootup");
+  if (!Scenes::current().Load("Bootup")) FrameworkHooks::instance().onSceneFailed("Bootup");
 }
 
 }  // namespace ilyra

@@ -72,6 +72,12 @@ std::optional<std::string> DiskFiles::SetAside(std::string_view name) {
     Log::Error("Can't keep a copy of {}: it is a symbolic link, which the game never makes", name);
     return std::nullopt;
   }
+  // A pipe, a socket or a device holds no bytes to keep, and a second name of it would be no copy.
+  std::error_code error;
+  if (!fs::is_regular_file(fs::symlink_status(folder / name, error))) {
+    Log::Error("Can't keep a copy of {}: it is no regular file, which the game never makes", name);
+    return std::nullopt;
+  }
   const std::optional<std::string> bytes = ReadPrivateFile(folder / name);
   std::string copy;
   for (int number = 1;; ++number) {

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -78,7 +79,8 @@ httplib::Headers HeadersAsSent(std::string_view head) {
     if (colon == std::string_view::npos) continue;
     std::string_view value = line.substr(colon + 1);
     while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
-    if (!value.empty()) headers.emplace(line.substr(0, colon), value);
+    // An empty one is a header too, so that it counts beside another of its name.
+    headers.emplace(line.substr(0, colon), value);
   }
   return headers;
 }
@@ -100,6 +102,7 @@ class DeadlineStream final : public httplib::Stream {
   bool is_writable() const override { return Poll(POLLOUT, static_cast<int>(writeTimeout.count())); }
 
   ssize_t read(char* bytes, size_t size) override {
+    if (given >= cut) return -1;
     if (next == filled) {
       if (!WaitForInput()) return -1;
       const ssize_t received = recv(socket_, buffer.data(), buffer.size(), 0);
@@ -109,10 +112,12 @@ class DeadlineStream final : public httplib::Stream {
       Keep(std::string_view(buffer.data(), filled));
       // A head too long to keep is refused, as its headers couldn't be given as sent.
       if (headEnd == std::string::npos && head.size() >= kMaxHeadBytes) return -1;
+      if (given >= cut) return -1;
     }
-    const size_t count = std::min(size, filled - next);
+    const size_t count = std::min({size, filled - next, cut - given});
     std::memcpy(bytes, buffer.data() + next, count);
     next += count;
+    given += count;
     return static_cast<ssize_t>(count);
   }
 
@@ -137,6 +142,24 @@ class DeadlineStream final : public httplib::Stream {
     head.append(received.substr(0, kMaxHeadBytes - head.size()));
     if (const size_t end = head.find(kEndOfHead, searchFrom); end != std::string::npos) {
       headEnd = end + kLineEnd.size();
+    }
+    CutAtAFoldedLine(searchFrom);
+  }
+
+  // A header line that starts with a space or a tab continues the one before it, a folding that HTTP no longer allows
+  // and that the library would take as a header of its own. The library is given the head only up to that line, so
+  // that it finds the headers unfinished and answers 400. Nothing after the line has been given out yet, as the line
+  // is found as soon as its first byte comes.
+  void CutAtAFoldedLine(size_t searchFrom) {
+    const std::string_view lines =
+        std::string_view(head).substr(0, headEnd == std::string::npos ? head.size() : headEnd);
+    for (size_t lineEnd = lines.find(kLineEnd, searchFrom); lineEnd != std::string_view::npos;
+         lineEnd = lines.find(kLineEnd, lineEnd + 1)) {
+      const size_t lineStart = lineEnd + kLineEnd.size();
+      if (lineStart < lines.size() && (lines[lineStart] == ' ' || lines[lineStart] == '\t')) {
+        cut = std::min(cut, lineStart);
+        return;
+      }
     }
   }
 
@@ -184,6 +207,9 @@ class DeadlineStream final : public httplib::Stream {
   size_t filled = 0;
   std::string head;
   size_t headEnd = std::string::npos;
+  // How many bytes the library has been given, and how many it may be.
+  size_t given = 0;
+  size_t cut = std::numeric_limits<size_t>::max();
 };
 
 }  // namespace
@@ -195,6 +221,22 @@ GuardedServer::GuardedServer() {
 GuardedServer& GuardedServer::SetRequestDeadline(milliseconds deadline) {
   requestDeadline = deadline;
   return *this;
+}
+
+// The library listens with room for only 5 connections to wait to be taken. A burst of clients that connect at once
+// overflows that, and a connection that doesn't fit waits a second for its client to try again. Listening again on the
+// bound socket gives it the system's most.
+bool GuardedServer::bind_to_port(const std::string& host, int port, int socketFlags) {
+  return httplib::Server::bind_to_port(host, port, socketFlags) && ::listen(svr_sock_, SOMAXCONN) == 0;
+}
+
+int GuardedServer::bind_to_any_port(const std::string& host, int socketFlags) {
+  const int port = httplib::Server::bind_to_any_port(host, socketFlags);
+  return port >= 0 && ::listen(svr_sock_, SOMAXCONN) == 0 ? port : -1;
+}
+
+bool GuardedServer::listen(const std::string& host, int port, int socketFlags) {
+  return bind_to_port(host, port, socketFlags) && listen_after_bind();
 }
 
 // One request a connection: what the keep-alive settings allowed more of has no use here.

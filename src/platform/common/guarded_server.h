@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <string>
 
 namespace ilyra {
 
@@ -18,6 +19,11 @@ class GuardedServer : public httplib::Server {
 
   // Before it listens.
   GuardedServer& SetRequestDeadline(std::chrono::milliseconds deadline);
+
+  // As the library's, with room for a burst of connections to wait to be taken.
+  bool bind_to_port(const std::string& host, int port, int socketFlags = 0);
+  int bind_to_any_port(const std::string& host, int socketFlags = 0);
+  bool listen(const std::string& host, int port, int socketFlags = 0);
 
  private:
   bool process_and_close_socket(socket_t socket) override;

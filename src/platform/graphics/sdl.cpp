@@ -4,6 +4,8 @@
 #include <link.h>
 
 #include <dlfcn.h>
+
+#include <cstdlib>
 #include <stdexcept>
 
 namespace ilyra {
@@ -28,6 +30,13 @@ void KeepLoadedLibrariesForTheLeakChecker() {
 
 void ThrowSdlError(std::string_view failure) {
   throw std::runtime_error(fmt::format("{}: {}", failure, SDL_GetError()));
+}
+
+void KeepTheGlDriversCacheOff() {
+  constexpr bool kUnlessSet = false;
+  setenv("MESA_SHADER_CACHE_DISABLE", "true", kUnlessSet);
+  // The name that drivers before 2022 read.
+  setenv("MESA_GLSL_CACHE_DISABLE", "true", kUnlessSet);
 }
 
 SdlVideo::SdlVideo(const char* drivers) {

@@ -26,6 +26,11 @@ class SdlVideo {
   SdlVideo& operator=(const SdlVideo&) = delete;
 };
 
+// Keeps the GL driver from writing its cache of compiled shaders under the home folder: the game writes nothing
+// outside its data folder, and its few small shaders compile in a moment. A player who sets the driver's own
+// variable keeps the cache. Call it first thing in `main`, before any thread that might read the environment starts.
+void KeepTheGlDriversCacheOff();
+
 // These throw when they fail.
 SdlRenderer CreateOpenGlRenderer(SDL_Window* window, bool waitForDisplay);
 // In the format of a `Bitmap`, filtered, and drawn without blending.

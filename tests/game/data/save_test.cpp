@@ -173,6 +173,21 @@ TEST_F(Store, AFailedWriteOrABadRestoreLeavesTheOldRecord) {
   EXPECT_EQ(store.Load().SP, 9);
 }
 
+// Settings that a full disk refused wait for no save with a backup: the first save point once there is room keeps them.
+TEST_F(Store, SettingsThatAFullDiskRefusedAreWrittenAtTheNextSavePoint) {
+  log.Allow("Can't write");
+  log.Allow("could not be written");
+  disk.isFull = true;
+  settings.SetFloat("volume", 0.25f);
+  settings.Save();
+  store.Save(RecordWithSp(9), false);
+  EXPECT_TRUE(files.WriteError("settings.json"));
+  disk.isFull = false;
+  store.Save(RecordWithSp(10), false);
+  EXPECT_FALSE(files.WriteError("settings.json"));
+  EXPECT_EQ(JsonSettings(files).GetFloat("volume"), 0.25f);
+}
+
 // A save, or the keeping of a copy, on a disk that spoils one of its calls in one way; and what the next start finds.
 class SaveUnderFailures : public testing::Test {
  protected:
@@ -340,7 +355,8 @@ TEST_F(Store, WhatPlayLeavesComesBackAsItStands) {
 }
 
 // A number that can't be taken as it stands is changed as little as it can be, and the file is kept as it was. So is
-// a null, which the game never writes, in place of any value.
+// a null, which the game never writes, in place of any value, and a key that the game doesn't know where it writes a
+// fixed set, as one of its own that is damaged would be.
 TEST_F(Store, ANumberOutOfItsRangeOrWithAFractionIsKeptInACopy) {
   const auto ilyra = [](const PlayerRecord& r) { return r.DicCharacterData.at(CharacterID::Ilyra); };
   const struct {
@@ -377,6 +393,26 @@ TEST_F(Store, ANumberOutOfItsRangeOrWithAFractionIsKeptInACopy) {
        true},
       {R"({"ListEquipData":null,"ListPartnerData":[null]})",
        [](const PlayerRecord& r) { EXPECT_TRUE(r.ListEquipData.empty() && r.ListPartnerData.empty()); }, true},
+      {R"({"ListEquip@ata":[{"uid":1,"id":1010,"level":2,"exp":0}]})",
+       [&](const PlayerRecord& r) {
+         EXPECT_TRUE(r.ListEquipData.empty());
+         EXPECT_TRUE(log.Has(R"(game.sav holds keys that the game doesn't know: "ListEquip@ata")"));
+       },
+       true},
+      {R"({"ListEquipData":[{"uid":1,"id":1010,"levem":2,"exp":0}],"ListPartnerData":[{"id":701,"rabk":2}]})",
+       [&](const PlayerRecord& r) {
+         EXPECT_EQ(r.ListEquipData.at(0).id, 1010);
+         EXPECT_TRUE(log.Has(R"("levem", "rabk")"));
+       },
+       true},
+      {R"({"DicCharacterData":{"Ilyra":{"Levem":12},"Ilyrq":{"Level":12}},"chestCountList":[{"grouq":1}]})",
+       [&](const PlayerRecord& r) {
+         EXPECT_EQ(ilyra(r), IlyraCharacterData());
+         EXPECT_TRUE(log.Has(R"("Levem", "Ilyrq", "grouq")"));
+       },
+       true},
+      // Written but never read, as it follows from the others.
+      {R"({"DicCharacterData":{"Ilyra":{"CurrentEquipList":[0,0,0,0,0]}}})", [](const PlayerRecord&) {}, false},
   };
   for (const auto& [text, check, isKept] : cases) {
     SCOPED_TRACE(text);

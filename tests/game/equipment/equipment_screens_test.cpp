@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/host/host.h"
+#include "engine/render/image.h"
 #include "engine/render/text.h"
 #include "engine/ui/button.h"
 #include "game/data/ilyra_define_asset.h"
@@ -277,6 +278,11 @@ TEST_F(Equipment, AnAdsChestPaysOneChoiceOnceAndTheBackKeyCantTakeItAway) {
   window.OnClickYesBtn();
   window.OnClickNoBtn();
   EXPECT_EQ(TextOf(window, "reward/card/amount"), "X 60000");
+  // The result is shown inside the window's own frame, not as a second framed panel within it.
+  const PictureRef framePicture = window.object().Find("frame")->GetComponent<Image>()->picture;
+  EXPECT_EQ(std::ranges::count_if(window.object().GetComponentsInChildren<Image>(),
+                                  [&](const Image* image) { return image->picture == framePicture; }),
+            1);
   window.OnClickCloseBtn();
   window.OnClickCloseBtn();
   EXPECT_THAT(paid.values, ElementsAre(60000));

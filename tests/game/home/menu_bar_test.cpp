@@ -50,6 +50,9 @@ TEST(MenuRules, TheAdsWaitIsReadFromWholeTicksOnly) {
   for (const auto& [stored, wait] : cases) EXPECT_EQ(AdsWaitSeconds(stored, now), wait) << stored;
 }
 
+// Where the menu bar's content places a one-digit SP counter, in the bar and over the screens alike.
+constexpr float kCounterBaseX = 320;
+
 class MenuBar : public GameTest {
  protected:
   void SetUp() override {
@@ -87,7 +90,7 @@ TEST_F(MenuBar, CoinsAddUpOnTheCounterUntilTheRecordIsReadAgain) {
   record().SP = 12345;
   SendEvent(EventID::MenuUiUpdateSp);
   EXPECT_EQ(TextOf("crystal/amount"), "12345");
-  EXPECT_EQ(Part("crystal").position, Vec2(232 - 70, 600));
+  EXPECT_EQ(Part("crystal").position, Vec2(kCounterBaseX - 70, 600));
 
   RunSeconds(0.5);
   record().SP = 0;
@@ -192,7 +195,7 @@ TEST_F(MenuBar, TheCounterIsLentToTheScreensAndComesBack) {
   SendEvent(EventID::MenuUiSetGroupCrystalUIManager, true);
   Object& crystal = *UIManager::instance().UIParent->Find("crystal");
   EXPECT_GT(*crystal.order, UIManager::kScreenOrder);
-  EXPECT_EQ(crystal.position, Vec2(232 - 2 * 17.5f, 600));
+  EXPECT_EQ(crystal.position, Vec2(kCounterBaseX - 2 * 17.5f, 600));
   SendEvent(EventID::MenuUiSetGroupCrystalUIManager, false);
   EXPECT_TRUE(crystal.IsInside(bar->object()));
   EXPECT_FALSE(crystal.order);

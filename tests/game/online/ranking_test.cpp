@@ -191,6 +191,28 @@ TEST_F(RankingTreasure, EachTierWearsItsSkinUnderItsPictureAndAnOpenedOneGlowsOn
   }
 }
 
+// The counts of a tier's rewards show whole at the size of their neighbours, up to the wood chest's 20000 gold.
+TEST_F(RankingTreasure, EveryTiersCountsFitTheirBoxesAtFullSize) {
+  log.Allow("GetRankData fail.");
+  log.Allow("isNetworkError=False, isHttpError=True");
+  JoinRanking();
+  // The first visit of the day starts the scores afresh, and shows no tier.
+  for (const int score : {0, 200, 1000, 2000, 4000, 6000}) {
+    SCOPED_TRACE(score);
+    player().RankingScores.fill(0);
+    player().RankingScores[0] = score;
+    auto& ranking = OpenRanking();
+    ASSERT_TRUE(RunUntil([&] { return ranking.rankingCheckState == RankingTopUI::RankingCheckState::Done; }, 30));
+    RunSeconds(1);
+    for (const std::string_view slot : {"reward_1", "reward_2", "reward_3"}) {
+      const Text& count = At<Text>(std::string(slot) + "/count");
+      EXPECT_LE(count.PreferredWidth(), count.object().rect().size().x) << slot << " " << count.text;
+    }
+    ranking.OnClickCloseBtn();
+    RunSeconds(1);
+  }
+}
+
 // The faults are met in the order of the requests: the day check fails every time.
 class RankingWithoutService : public OnlineTest {
  protected:

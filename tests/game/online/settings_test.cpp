@@ -351,7 +351,8 @@ TEST_F(CloudRecord, AFailedUploadSaysWhyInItsMessage) {
 TEST(UploadFailure, NamesTheCauseThatTheOutcomeShows) {
   const struct {
     Outcome<> write;
-    std::string_view message, textId;
+    std::string message;
+    std::string_view textId;
   } cases[] = {
       {Outcome<>::Failure("Couldn't connect to server"), "out of reach: Couldn't connect to server",
        "SETTINGSUI_SAVE_FAILED_UNREACHABLE"},
@@ -360,6 +361,11 @@ TEST(UploadFailure, NamesTheCauseThatTheOutcomeShows) {
        "SETTINGSUI_SAVE_FAILED_REFUSED"},
       {Outcome<>::Failure("HTTP 503", "503"), "failed: HTTP 503", "SETTINGSUI_SAVE_FAILED_OTHER"},
       {Outcome<>::Canceled(), "canceled", "SETTINGSUI_SAVE_FAILED_OTHER"},
+      // What a service says goes on one line, cut short, however it was written.
+      {Outcome<>::Failure("HTTP 403: \n\n<i>no</i>\t\r\n way  ", "403"), "refused: HTTP 403: <i>no</i> way",
+       "SETTINGSUI_SAVE_FAILED_REFUSED"},
+      {Outcome<>::Failure("HTTP 403: " + std::string(5000, 'n'), "403"),
+       "refused: HTTP 403: " + std::string(109, 'n') + "…", "SETTINGSUI_SAVE_FAILED_REFUSED"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DescribeUploadFailure(c.write), c.message);

@@ -3,6 +3,9 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -201,6 +204,9 @@ TEST_F(StandInServices, OnlyTheExactTokenInItsOneAuthorizationHeaderIsTaken) {
       {"more after a space", "Authorization: Bearer " + token + " junk\r\n", 401},
       {"a second header", "Authorization: Bearer " + token + "\r\nAuthorization: Bearer x\r\n", 401},
       {"no token", "Authorization: Bearer\r\n", 401},
+      {"an empty header beside it", "Authorization:\r\nAuthorization: Bearer " + token + "\r\n", 401},
+      {"a line folded onto it", "Authorization: Bearer " + token + "\r\n junk\r\n", 400},
+      {"a line folded onto another header", "X-Other: a\r\n\tb\r\nAuthorization: Bearer " + token + "\r\n", 400},
   };
   for (const auto& c : cases) EXPECT_EQ(SendRaw("GET", kDatabasePath, "users/" + me, c.headers), c.status) << c.what;
 }
@@ -239,6 +245,38 @@ TEST_F(StandInServices, ClientsThatTrickleInTheirRequestsDontHoldUpASignIn) {
   }
 }
 
+// Many clients that connect at once all fit in the queue of connections waiting to be taken, so that none of them, a
+// sign-in among them, waits a second for its connection to be tried again.
+TEST_F(StandInServices, ASignInIsAnsweredPromptlyInABurstOfConnections) {
+  constexpr int kConnectors = 8;
+  constexpr int kEach = 250;
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(PortOf(standIn.Address(kAuthPath)))};
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  std::atomic<int> connected = 0;
+  std::atomic<bool> done = false;
+  std::vector<std::jthread> connectors;
+  for (int i = 0; i < kConnectors; ++i) {
+    connectors.emplace_back([&] {
+      std::vector<int> connections;
+      for (int j = 0; j < kEach; ++j, ++connected) {
+        connections.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+        connect(connections.back(), reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+      }
+      while (!done) std::this_thread::sleep_for(10ms);
+      for (const int connection : connections) close(connection);
+    });
+  }
+  // The sign-in comes in the midst of the burst.
+  while (connected < kConnectors * kEach / 4) std::this_thread::yield();
+  const auto start = Clock::now();
+  const auto answer = Send("POST", kAuthPath, "signIn", R"({"provider": "anonymous"})");
+  const auto took = Clock::now() - start;
+  done = true;
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 200);
+  EXPECT_LT(took, 500ms);
+}
+
 TEST_F(StandInServices, ItsFileIsItsUsersAlone) {
   EXPECT_EQ(std::filesystem::status(folder.path() / "services.db").permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
@@ -261,6 +299,16 @@ TEST_F(StandInServices, ItsFileIsItsUsersAlone) {
   std::ofstream(planted).flush();
   if (chown(planted.c_str(), kSomeoneElse, kSomeoneElse) != 0) GTEST_SKIP() << "only the superuser can hand a file on";
   EXPECT_THROW(StandIn({.file = planted, .unixSeconds = [] { return kNoon; }}), std::exception);
+}
+
+// The player may keep the data folder elsewhere and reach it through a link; only a link in the file's own place is
+// refused.
+TEST_F(StandInServices, AFolderReachedThroughALinkStillHoldsTheRecords) {
+  const std::filesystem::path real = folder.path() / "real";
+  const std::filesystem::path reached = folder.path() / "reached";
+  std::filesystem::create_directory(real);
+  std::filesystem::create_directory_symlink(real, reached);
+  EXPECT_NO_THROW(StandIn({.file = reached / "services.db", .unixSeconds = [] { return kNoon; }}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/core/enum_names.h"
+#include "game/data/ilyra_define_asset.h"
 #include "game/data/record/ilyra_player_data.h"
 #include "game/data/record/record_repair.h"
 #include "game/data/record/save_text.h"
@@ -86,6 +87,9 @@ void Advance(IlyraPlayerData& player, const Progress& progress) {
   player.CurrentAreaID = player.LastAreaID = lastArea + 1;
   player.AddSP(progress.sp);
   player.AddViolet(progress.violet);
+  // The heroine's first battle gave the record the BP maximum of the tuning, and BP has had the time to fill up.
+  player.UpdateBpMax();
+  player.UpdateBP(player.BP_MAX - player.BP);
 
   IlyraCharacterData& heroine = *player.GetCharacterData(CharacterID::Ilyra);
   heroine.Level = progress.level;
@@ -178,6 +182,7 @@ TEST_F(ProgressSaves, AreSavesThatTheRecordWritesFromTheTables) {
     EXPECT_FALSE(MendRecord(fitted, RecordTables::Loaded()));
     EXPECT_TRUE(save->record.isClearPrologue);
     EXPECT_EQ(save->record.ClearAreaMaxId + 1, save->record.CurrentAreaID);
+    EXPECT_EQ(save->record.BP_MAX, IlyraDefineAsset::instance().bpMax);
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cerrno>
+
 #include <nlohmann/json.hpp>
 
 #include "game/framework/scenes/scene_manager.h"
@@ -135,6 +137,22 @@ TEST_F(Startup, ABrokenHomeSceneIsToldAndLeadsToTheBattleInsteadOfAnEndlessLoadi
   EXPECT_TRUE(RunUntil([] { return SceneManager::instance().CurrentSceneName() == "Battle"; }, 10));
 }
 
+// Quitting is one of the answers, and on a full disk it loses the latest progress.
+TEST_F(Startup, TheWayOutOfABrokenSceneWarnsWhileTheRecordCantBeSaved) {
+  log.Allow("Scenes/HomeTop.xml:1");
+  log.Allow("There is no scene named \"HomeTop\"");
+  log.Allow("Can't write");
+  log.Allow("could not be written");
+  AddFile("Scenes/HomeTop.xml", "<Object name=");
+  GivenSave({{"isClearPrologue", true}});
+  headless.FailWrites(ENOSPC);
+  Start();
+  Play(
+      "until ready text \"To battle\" 30\n"
+      "expect text \"You can go on to battle, or quit the game.\\nYour latest progress isn't saved: the last save "
+      "failed.\"");
+}
+
 TEST_F(Startup, WhenTheSceneOfferedInsteadIsBrokenTooOnlyQuittingIsLeft) {
   log.Allow("Scenes/HomeTop.xml:1");
   log.Allow("Scenes/Battle.xml:1");
@@ -146,6 +164,17 @@ TEST_F(Startup, WhenTheSceneOfferedInsteadIsBrokenTooOnlyQuittingIsLeft) {
   Play("until ready text \"To battle\" 30\ntap text \"To battle\"\nuntil ready text \"Quit\" 10");
   Play("expect no text \"To battle\"");
   // The back key brings the question back rather than leaving nothing to tap.
+  Play("back\nwait 1\ntap text \"Quit\"\nwait 1");
+  EXPECT_TRUE(player().HasQuit());
+}
+
+// The boot loads the tables, so there is no scene to offer instead of it; its question waits for the texts it speaks.
+TEST_F(Startup, ABrokenBootSceneIsToldInWordsAndLeavesOnlyQuitting) {
+  log.Allow("Scenes/Bootup.xml:1");
+  log.Allow("There is no scene named \"Bootup\"");
+  AddFile("Scenes/Bootup.xml", "<Object name=");
+  Start();
+  Play("until ready text \"Quit\" 30\nexpect text \"The game has to close.\"\nexpect no text \"Home\"");
   Play("back\nwait 1\ntap text \"Quit\"\nwait 1");
   EXPECT_TRUE(player().HasQuit());
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <fstream>
 #include <functional>
@@ -169,6 +171,8 @@ TEST_F(Storage, ALinkInTheDataFolderLeadsTheGameNowhere) {
     // Whether the game says that it won't follow the link, and whether the link stays where a write would have put a
     // file of the game's own.
     bool isRefused, isLeft;
+    // A second name of the file elsewhere (a hard link) in place of a symbolic link.
+    bool isSecondName = false;
   } cases[] = {
       {"game.sav", [&] { EXPECT_EQ(dataFiles.Read("game.sav"), std::nullopt); }, true, true},
       {"game.sav", [&] { EXPECT_EQ(dataFiles.SetAside("game.sav"), std::nullopt); }, true, true},
@@ -189,6 +193,8 @@ TEST_F(Storage, ALinkInTheDataFolderLeadsTheGameNowhere) {
        false, true},
       {"analytics.log", [&] { FileAnalytics(data, clock).LogEvent("event", {}); }, false, false},
       {"crashes.log", [&] { FileAnalytics(data, clock).LogCrash("report"); }, false, false},
+      {"analytics.log", [&] { FileAnalytics(data, clock).LogEvent("event", {}); }, false, false, true},
+      {"crashes.log", [&] { FileAnalytics(data, clock).LogCrash("report"); }, false, false, true},
       {"services.json", [&] { EXPECT_FALSE(ReplaceFile(data / "services.json", "{}")); }, false, false},
   };
   constexpr fs::perms kOpenToAll =
@@ -200,7 +206,11 @@ TEST_F(Storage, ALinkInTheDataFolderLeadsTheGameNowhere) {
     fs::create_directory(data);
     std::ofstream(elsewhere) << "not the game's";
     fs::permissions(elsewhere, kOpenToAll);
-    fs::create_symlink(elsewhere, data / c.name);
+    if (c.isSecondName) {
+      fs::create_hard_link(elsewhere, data / c.name);
+    } else {
+      fs::create_symlink(elsewhere, data / c.name);
+    }
 
     c.use();
 
@@ -208,7 +218,15 @@ TEST_F(Storage, ALinkInTheDataFolderLeadsTheGameNowhere) {
     EXPECT_EQ(ReadFile(elsewhere), "not the game's");
     EXPECT_EQ(log.TakeError("symbolic link"), c.isRefused);
     EXPECT_EQ(fs::is_symlink(fs::symlink_status(data / c.name)), c.isLeft);
+    if (c.isSecondName) EXPECT_EQ(fs::hard_link_count(data / c.name), 1U);
   }
+}
+
+// A pipe or a socket in the save's place holds no bytes, so a second name of it is no copy.
+TEST_F(Storage, NoCopyIsClaimedOfAFileThatIsNoRegularFile) {
+  ASSERT_EQ(mkfifo((folder.path() / "game.sav").c_str(), 0644), 0);
+  EXPECT_EQ(files.SetAside("game.sav"), std::nullopt);
+  log.TakeError("game.sav");
 }
 
 TEST_F(Storage, AFileNameCannotLeaveTheDataFolder) {

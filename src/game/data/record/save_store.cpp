@@ -57,6 +57,9 @@ PlayerRecord SaveStore::Load() {
     return DiscardOtherVersion(save->record.version);
   }
   const bool isMended = MendRecord(save->record, tables);
+  if (!save->unknownKeys.empty()) {
+    Log::Warning("{} holds keys that the game doesn't know: {}", kSaveFile, fmt::join(save->unknownKeys, ", "));
+  }
   if (isMended || save->wasMended) KeepCopy("holds values that make no sense");
   return std::move(save->record);
 }
@@ -88,10 +91,10 @@ std::string SaveStore::Save(const PlayerRecord& record, bool withBackup) {
   std::string text = WriteSaveText(record);
   ReportNonsense(record, text);
   WriteFile(text);
-  if (withBackup) {
-    settings.SetString(kBackupKey, text);
-    settings.Save();
-  }
+  if (withBackup) settings.SetString(kBackupKey, text);
+  // Settings that the disk refused are tried again at every save point, not only at the next that keeps a backup, so
+  // that a disk with room again is known to have it as soon as the record is written.
+  if (withBackup || files.WriteError(kSettingsFile)) settings.Save();
   return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -19,6 +20,9 @@ template <class T, class Plain>
 concept MaybeConst = std::same_as<std::remove_const_t<T>, Plain>;
 
 // Each `ForEachField` lists the saved fields of one kind of record, in the order of the text, for writing and reading.
+
+// What reading puts in place of a field that is written but never read back.
+struct Unread {};
 
 void ForEachField(MaybeConst<IlyraEquipData> auto& weapon, auto field) {
   field("uid", weapon.uid);
@@ -47,6 +51,9 @@ void ForEachField(MaybeConst<IlyraCharacterData> auto& character, auto field) {
   // Written, but never read back.
   if constexpr (std::is_const_v<std::remove_reference_t<decltype(character)>>) {
     field("CurrentEquipList", character.CurrentEquipList());
+  } else {
+    Unread unread;
+    field("CurrentEquipList", unread);
   }
 }
 
@@ -177,8 +184,20 @@ class Reader {
   }
 
   bool wasMended = false;
+  std::vector<std::string> unknownKeys;
 
  private:
+  static constexpr size_t kMostNamedKeys = 8;
+
+  // Where the game writes a fixed set of keys, one it doesn't know is most likely one of them damaged, and its value
+  // lost with it; that counts as mended, so that the file is kept.
+  void NoteUnknown(const std::string& key) {
+    wasMended = true;
+    if (unknownKeys.size() < kMostNamedKeys) unknownKeys.push_back(Json(key).dump(-1, ' ', true));
+  }
+
+  static bool Take(const Json& /*value*/, Unread& /*field*/) { return true; }
+
   static bool Take(const Json& value, bool& field) {
     if (value.is_boolean()) field = value.get<bool>();
     return value.is_boolean();
@@ -251,12 +270,24 @@ class Reader {
   bool Take(const Json& value, std::map<CharacterID, IlyraCharacterData>& characters) {
     if (!value.is_object()) return false;
     for (auto& [id, character] : characters) ReadMember(value, EnumName(id), character);
+    for (const auto& [key, character] : value.get_ref<const Json::object_t&>()) {
+      if (std::ranges::none_of(characters, [&](const auto& known) { return EnumName(known.first) == key; })) {
+        NoteUnknown(key);
+      }
+    }
     return true;
   }
 
   bool Take(const Json& value, Record auto& record) {
     if (!value.is_object()) return false;
-    ForEachField(record, [&](std::string_view key, auto& field) { ReadMember(value, key, field); });
+    std::vector<std::string_view> known;
+    ForEachField(record, [&](std::string_view key, auto& field) {
+      known.push_back(key);
+      ReadMember(value, key, field);
+    });
+    for (const auto& [key, member] : value.get_ref<const Json::object_t&>()) {
+      if (std::ranges::find(known, key) == known.end()) NoteUnknown(key);
+    }
     return true;
   }
 
@@ -283,6 +314,7 @@ std::optional<ParsedSave> ParseSaveText(std::string_view text) {
   const Json::json_pointer character("/DicCharacterData/" + EnumName(save.record.CurrentCharacterID));
   save.hadCurrentCharacter = json.contains(character) && json[character].is_object();
   save.wasMended = reader.wasMended;
+  save.unknownKeys = std::move(reader.unknownKeys);
   return save;
 }
 

@@ -105,7 +105,10 @@ Routine HomeTopController::OnStartUpdatePartnerTotalAtk() {
 }
 
 void HomeTopController::OnClickEscape() {
-  // While the disk refuses the record, leaving loses what was played since the last save that worked.
+  // Leaving saves what quitting would, so the question is asked knowing whether that works: while the disk refuses the
+  // record, leaving loses what was played since the last save that worked.
+  IlyraPlayerData::SaveToStorage(false);
+  host().settings.Save();
   OpenInfoDialog({.title = L("COMMONUI_QUIT"),
                   .desc = SaveNotice::IsFailing() ? L("COMMONUI_QUIT_UNSAVED") : "",
                   .onYes = {this, [] { Application::Quit(); }},

@@ -1,6 +1,7 @@
 #include "game/online/settings/settings_save_ui.h"
 
 #include "engine/host/host.h"
+#include "engine/render/markup.h"
 #include "engine/scene/declare.h"
 #include "game/data/record/ilyra_player_data.h"
 #include "game/framework/localization/localization_manager.h"
@@ -82,9 +83,9 @@ void SettingsSaveUI::OnSaveResult(bool isSuccess, const std::string& message) {
   if (isSuccess) {
     OpenInfoDialog({.title = L("SETTINGSUI_SAVE_SUCCESS")});
   } else {
-    OpenInfoDialog(
-        {.title = "OnSaveResult",
-         .desc = Format("isSuccess={0}\nmsg={1}", "False", message) + "\n\n" + L(UploadFailureTextId(message), true)});
+    OpenInfoDialog({.title = "OnSaveResult",
+                    .desc = Format("isSuccess={0}\nmsg={1}", "False", EscapeMarkup(message)) + "\n\n" +
+                            L(UploadFailureTextId(message), true)});
   }
   interConectUI.Close();
   if (isSuccess) Setup();

@@ -11,17 +11,33 @@ constexpr float kUploadTimeoutSeconds = 30;
 
 constexpr int kHttpPayloadTooLarge = 413;
 constexpr int kHttpFirstServerError = 500;
+// The cause goes on the cloud screen above the plain words and its button; what the service said may be of any length.
+constexpr size_t kMaxCauseCharacters = 120;
+
+// The cause on one line and cut short, whatever the service put into it.
+std::string OneShortLine(std::string_view text) {
+  std::u32string line;
+  for (const char32_t c : DecodeUtf8(text)) {
+    const bool isBlank = c <= U' ' || c == U'\x7F';
+    if (isBlank && (line.empty() || line.back() == U' ')) continue;
+    line += isBlank ? U' ' : c;
+  }
+  while (!line.empty() && line.back() == U' ') line.pop_back();
+  if (line.size() <= kMaxCauseCharacters) return EncodeUtf8(line);
+  return EncodeUtf8(std::u32string_view(line).substr(0, kMaxCauseCharacters - 1)) + "…";
+}
 
 }  // namespace
 
 std::string DescribeUploadFailure(const Outcome<>& write) {
   if (write.IsCanceled()) return "canceled";
-  if (write.status.empty()) return "out of reach: " + write.error;
+  const std::string cause = OneShortLine(write.error);
+  if (write.status.empty()) return "out of reach: " + cause;
   const int status = ParseNumber<int>(write.status).value_or(0);
   if (status == kHttpPayloadTooLarge || write.error.find("too long") != std::string::npos) {
-    return "too long: " + write.error;
+    return "too long: " + cause;
   }
-  return (status >= kHttpFirstServerError ? "failed: " : "refused: ") + write.error;
+  return (status >= kHttpFirstServerError ? "failed: " : "refused: ") + cause;
 }
 
 std::string_view UploadFailureTextId(std::string_view message) {
