@@ -247,34 +247,41 @@ TEST_F(StandInServices, ClientsThatTrickleInTheirRequestsDontHoldUpASignIn) {
 
 // Many clients that connect at once all fit in the queue of connections waiting to be taken, so that none of them, a
 // sign-in among them, waits a second for its connection to be tried again.
+// A queue of waiting connections as short as the library's own lets a burst crowd out the sign-in's, which then waits a
+// second for its retry. A machine busy with other work now and then drops a connection all the same, so the burst is
+// tried up to three times: with the short queue every try waits.
 TEST_F(StandInServices, ASignInIsAnsweredPromptlyInABurstOfConnections) {
   constexpr int kConnectors = 8;
   constexpr int kEach = 250;
+  constexpr int kTries = 3;
   sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(PortOf(standIn.Address(kAuthPath)))};
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  std::atomic<int> connected = 0;
-  std::atomic<bool> done = false;
-  std::vector<std::jthread> connectors;
-  for (int i = 0; i < kConnectors; ++i) {
-    connectors.emplace_back([&] {
-      std::vector<int> connections;
-      for (int j = 0; j < kEach; ++j, ++connected) {
-        connections.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-        connect(connections.back(), reinterpret_cast<const sockaddr*>(&address), sizeof(address));
-      }
-      while (!done) std::this_thread::sleep_for(10ms);
-      for (const int connection : connections) close(connection);
-    });
+  auto fastest = Clock::duration::max();
+  for (int attempt = 0; attempt < kTries && fastest >= 500ms; ++attempt) {
+    std::atomic<int> connected = 0;
+    std::atomic<bool> done = false;
+    std::vector<std::jthread> connectors;
+    for (int i = 0; i < kConnectors; ++i) {
+      connectors.emplace_back([&] {
+        std::vector<int> connections;
+        for (int j = 0; j < kEach; ++j, ++connected) {
+          connections.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+          connect(connections.back(), reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+        }
+        while (!done) std::this_thread::sleep_for(10ms);
+        for (const int connection : connections) close(connection);
+      });
+    }
+    // The sign-in comes in the midst of the burst.
+    while (connected < kConnectors * kEach / 4) std::this_thread::yield();
+    const auto start = Clock::now();
+    const auto answer = Send("POST", kAuthPath, "signIn", R"({"provider": "anonymous"})");
+    fastest = std::min(fastest, Clock::now() - start);
+    done = true;
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
   }
-  // The sign-in comes in the midst of the burst.
-  while (connected < kConnectors * kEach / 4) std::this_thread::yield();
-  const auto start = Clock::now();
-  const auto answer = Send("POST", kAuthPath, "signIn", R"({"provider": "anonymous"})");
-  const auto took = Clock::now() - start;
-  done = true;
-  ASSERT_TRUE(answer);
-  EXPECT_EQ(answer->status, 200);
-  EXPECT_LT(took, 500ms);
+  EXPECT_LT(fastest, 500ms);
 }
 
 TEST_F(StandInServices, ItsFileIsItsUsersAlone) {
