@@ -81,5 +81,41 @@ TEST(MainLoop, EscapeIsTheBackKeyAMinimisedGameRunsNoFrameAndClosingTheWindowQui
   EXPECT_EQ(seen.framesWhileMinimised, 0);
 }
 
+// Closes the window as soon as it runs, and again a few frames after the game refused that.
+class Closer : public Component {
+  ILYRA_COMPONENT(Closer, Component);
+
+ public:
+  static inline int framesAfterRefusal = 0;
+  static inline int asked = 0;
+
+ private:
+  void Start() override { Close(0, nullptr); }
+  void Update() override {
+    if (asked == 1 && ++framesAfterRefusal == kFramesBeforeMinimising) Close(0, nullptr);
+  }
+};
+
+ILYRA_DECLARE(Closer) {}
+
+TEST(MainLoop, AGameThatRefusesACloseRunsOnUntilTheNextOne) {
+  SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  const LogCapture log;
+  const TemporaryFolder data;
+  DesktopHost desktop({.contentFolders = {GameContentFolder()}, .dataFolder = data.path()});
+  Host host = desktop.host();
+  ComponentRegistry registry;
+  registry.Add<Closer>();
+  Engine engine(host, std::move(registry), 1);
+  Application::current().mayClose = [] { return ++Closer::asked > 1; };
+
+  Object::Create("closer").AddComponent<Closer>();
+  MainLoop(desktop, engine).Run();
+
+  EXPECT_EQ(Closer::asked, 2);
+  EXPECT_EQ(Closer::framesAfterRefusal, kFramesBeforeMinimising);
+}
+
 }  // namespace
 }  // namespace ilyra
