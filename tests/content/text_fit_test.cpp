@@ -92,7 +92,7 @@ void ArrangeAll(Object& object) {
 //   keep off the plate's rounded ends, though: its lines reach at most halfway into the picture's side borders. A
 //   title on a ribbon, its parent, keeps a step clear of the ribbon's folds;
 // - a larger piece that holds the centre of the text's rectangle, such as a card's frame that a ribbon crosses, and
-//   whatever lies outside the plate that the text's lines are on;
+//   whatever lies outside the plate that the text's lines are on and is drawn before it, so that the plate covers it;
 // - a piece in another stack: the nearest object above each that sets its own `order` or `layer` differs, as between a
 //   screen and the overlay or the other screen over it;
 // - a piece that doesn't show together with the text: on the way down from the deepest object that holds both to either
@@ -162,6 +162,23 @@ const Object* Plate(const Text& text, const Rect& drawn, const Object& root) {
     if (image && Draws(*image) && Holds(step->WorldTransform().Bounds(step->rect()), drawn)) return step;
   }
   return nullptr;
+}
+
+// Whether `later` is drawn after `earlier` within one stack: it comes later in the tree, going down from the deepest
+// object that holds both.
+bool DrawnAfter(const Object& later, const Object& earlier) {
+  const auto path = [](const Object& object) {
+    std::vector<const Object*> up;
+    for (const Object* step = &object; step; step = step->parent()) up.push_back(step);
+    std::ranges::reverse(up);
+    return up;
+  };
+  const std::vector<const Object*> a = path(later), b = path(earlier);
+  size_t depth = 0;
+  while (depth < a.size() && depth < b.size() && a[depth] == b[depth]) ++depth;
+  if (depth == a.size()) return false;
+  if (depth == b.size()) return true;
+  return a[depth]->SiblingIndex() > b[depth]->SiblingIndex();
 }
 
 const Object* OwnButton(const Object& object) {
@@ -327,7 +344,9 @@ class TextFit : public GameTest {
       const Rect box = object.WorldTransform().Bounds(object.rect());
       if (!Holds(other.bounds, box)) {
         if (const Object* button = OwnButton(object); button && button == OwnButton(*other.object)) return;
-        if (const Object* plate = Plate(text, drawn, root); plate && !other.object->IsInside(*plate)) return;
+        if (const Object* plate = Plate(text, drawn, root);
+            plate && !other.object->IsInside(*plate) && !DrawnAfter(*other.object, *plate))
+          return;
       }
       if (!Holds(other.bounds, box) && other.bounds.Contains(box.center()) && other.bounds.size().x > box.size().x &&
           other.bounds.size().y > box.size().y)
@@ -449,7 +468,8 @@ TEST_F(TextFit, ReportsWhereAndByHowMuch) {
 
 // A word in a wide box, left-aligned, whose lines reach the icon to its right in Spanish and Japanese only; the same
 // beside a switched-off icon, a faint glow and a plate behind it; a word in a group that is switched on as one with the
-// icon it reaches; a word on a pill that only just holds it; and a title that reaches the folds of its ribbon.
+// icon it reaches; a word on a pill that only just holds it; a word on a tag that a badge drawn after it covers, while
+// a mark drawn before the tag lies under it; and a title that reaches the folds of its ribbon.
 TEST_F(TextFit, ReportsATextThatRunsIntoWhatIsDrawnBesideIt) {
   AddFile("UI/crowded.xml", R"(<Object name="crowded" size="720 1280">
     <Object name="word" use="Widgets/label" pos="0 400" size="300 48" label="COMMON_MSG_CANCEL" align="left"/>
@@ -464,6 +484,11 @@ TEST_F(TextFit, ReportsATextThatRunsIntoWhatIsDrawnBesideIt) {
     </Object>
     <Object name="pill" pos="0 -200" size="96 30"><Image picture="Art/Kit/pill"/></Object>
     <Object name="on_pill" use="Widgets/label" pos="0 -200" size="94 30" label="COMMON_MSG_CANCEL" kind="caption"/>
+    <Object name="mark" pos="0 -280" size="24"><Image solid="true" color="gold"/></Object>
+    <Object name="tag" pos="0 -280" size="200 40"><Image picture="Art/Kit/pill"/>
+      <Object name="word" use="Widgets/label" anchor="fill" label="COMMON_MSG_CANCEL" kind="caption"/>
+    </Object>
+    <Object name="badge" pos="0 -280" size="24"><Image solid="true" color="danger"/></Object>
     <Object name="ribbon" pos="0 -400" size="200 80"><Image picture="Art/Kit/ribbon"/>
       <Object name="title" use="Widgets/label" anchor="fill" size="-40 0" label="COMMON_MSG_CANCEL"/>
     </Object>
@@ -480,6 +505,8 @@ TEST_F(TextFit, ReportsATextThatRunsIntoWhatIsDrawnBesideIt) {
   EXPECT_EQ(at("UI/crowded.xml: crowded/on_pill: COMMON_MSG_CANCEL in es_ES runs over the ends of crowded/pill by "),
             1);
   EXPECT_EQ(at("UI/crowded.xml: crowded/on_pill: COMMON_MSG_CANCEL in zh_CN"), 0);
+  EXPECT_EQ(at("UI/crowded.xml: crowded/tag/word: COMMON_MSG_CANCEL in en_US runs into crowded/badge by "), 1);
+  EXPECT_EQ(at("UI/crowded.xml: crowded/tag/word: COMMON_MSG_CANCEL in en_US runs into crowded/mark"), 0);
   EXPECT_EQ(
       at("UI/crowded.xml: crowded/ribbon/title: COMMON_MSG_CANCEL in en_US runs into the folds of crowded/ribbon by "),
       1);

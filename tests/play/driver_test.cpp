@@ -86,12 +86,19 @@ TEST_F(Driving, WhatIsDrawnOverAPartOfATargetIsNamedButItsOwnPartsAndWhatDrawsNo
   EXPECT_THROW(Play("expect no clear \"first\""), play::ScriptError);
 }
 
-// A screen over another hides it only where it is opaque: a veil that lets a little through, or a panel that leaves an
-// edge of the label out, does not.
+// A screen over another hides it only where it is opaque: a veil that lets a little through, a panel that leaves an
+// edge of the label out, a glare that only brightens it or the letters of a text over it do not.
 TEST_F(Driving, WhatIsHiddenIsDrawnOverInEveryPartByWhatIsOpaque) {
   Spawn(R"(<Object name="veil" anchor="fill"><Image solid="true" color="ink/0.97"/></Object>)");
   EXPECT_THAT(Playing(R"(expect hidden "first/label")"), ThrowsMessage<play::StepFailure>(HasSubstr("it shows at")));
   Spawn(R"(<Object name="panel" pos="10 200" size="200 80"><Image solid="true" color="ink"/></Object>)");
+  EXPECT_THAT(Playing(R"(expect hidden "first/label")"), ThrowsMessage<play::StepFailure>(HasSubstr("it shows at")));
+  Spawn(
+      R"(<Object name="glare" pos="0 200" size="220 100"><Image solid="true" color="white" additive="true"/></Object>)");
+  EXPECT_THAT(Playing(R"(expect hidden "first/label")"), ThrowsMessage<play::StepFailure>(HasSubstr("it shows at")));
+  Spawn(R"(<Object name="caption" pos="0 200" size="220 100">
+             <Text text="WWWWWWWWWWWWWWWWWWWW WWWWWWWWWWWWWWWWWWWW WWWWWWWWWWWWWWWWWWWW" fontSize="60"/>
+           </Object>)");
   EXPECT_THAT(Playing(R"(expect hidden "first/label")"), ThrowsMessage<play::StepFailure>(HasSubstr("it shows at")));
   Spawn(R"(<Object name="cover" pos="0 200" size="220 100"><Image solid="true" color="ink"/></Object>)");
   Play(R"(expect hidden "first/label")");

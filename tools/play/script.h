@@ -22,7 +22,7 @@ struct Target {
 };
 
 // `Ready` is visible, not covered and not disabled; `NotReady` is anything else. `Clear` is visible with nothing drawn
-// over any part of it.
+// over any part of it; `Hidden` is drawn over in every part by opaque images.
 enum class Condition { Visible, Absent, Ready, NotReady, Clear, Hidden };
 
 struct Step;

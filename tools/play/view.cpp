@@ -149,11 +149,19 @@ std::string View::ShowsThrough(const Target& target) const {
   std::vector<Rect> cover;
   DrawList drawn;
   for (auto item = first; item != items.end(); ++item) {
-    if (IsAtOrBelow(item->visual->object(), *sighting.object) || !IsVisible(*item)) continue;
+    // The letters of a text leave what lies between them in sight.
+    if (IsAtOrBelow(item->visual->object(), *sighting.object) || !IsVisible(*item) ||
+        dynamic_cast<const Text*>(item->visual)) {
+      continue;
+    }
     drawn.Clear();
     item->visual->Draw(drawn, item->appearance);
     for (const Quad& quad : drawn.quads()) {
-      if (!std::ranges::all_of(quad.corners, [](const Vertex& corner) { return corner.color.a >= kOpaque; })) continue;
+      // A glare adds light to what is under it rather than covering it.
+      if (quad.paint.blend == Blend::Add ||
+          !std::ranges::all_of(quad.corners, [](const Vertex& corner) { return corner.color.a >= kOpaque; })) {
+        continue;
+      }
       Rect bounds{quad.corners[0].position, quad.corners[0].position};
       for (const Vertex& corner : quad.corners) {
         bounds.min = {std::min(bounds.min.x, corner.position.x), std::min(bounds.min.y, corner.position.y)};
