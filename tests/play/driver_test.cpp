@@ -152,6 +152,18 @@ TEST_F(Driving, OnlyTheClockMovesInAPausedGameAndQuittingEndsTheScript) {
   EXPECT_TRUE(player().HasQuit());
 }
 
+TEST_F(Driving, ClosingTheWindowQuitsUnlessTheGameStaysToAsk) {
+  bool mayClose = false;
+  Application::current().mayClose = [&mayClose] { return mayClose; };
+  Play("close\ntap \"first\"");
+  EXPECT_FALSE(player().HasQuit());
+  EXPECT_TRUE(log.Has("bought 1"));
+  mayClose = true;
+  Play("close\ntap \"first\"");
+  EXPECT_TRUE(player().HasQuit());
+  EXPECT_EQ(log.Count("bought 1"), 1);
+}
+
 TEST_F(Driving, AnIfRunsItsBodyOnlyWhenItsConditionHoldsThen) {
   Play(R"(if ready "first"
             tap "first"

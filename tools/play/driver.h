@@ -37,6 +37,7 @@ class Driver {
   void Do(const step::Pause&) { player.SetPaused(true); }
   void Do(const step::Resume&) { player.SetPaused(false); }
   void Do(const step::Quit&) { player.Quit(); }
+  void Do(const step::Close&) { player.Close(); }
   void Do(const step::Relaunch&);
   void Do(const step::ShiftClock& shift) { player.ShiftClock(shift.seconds); }
   void Do(const step::FailWrites& disk) { player.FailWrites(disk.error); }

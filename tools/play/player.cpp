@@ -82,6 +82,10 @@ void Player::Quit() {
   engine->Quit();
 }
 
+void Player::Close() {
+  if (!hasQuit && engine->AskToClose()) Quit();
+}
+
 void Player::Relaunch() {
   if (!launcher) throw std::runtime_error("the game can't be opened again here");
   if (!hasQuit) Quit();

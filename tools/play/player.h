@@ -37,6 +37,8 @@ class Player {
   void ShiftClock(double seconds);
   void FailWrites(int error) { host.FailWrites(error); }
   void Quit();
+  // Closing the window: the game quits, or keeps running to ask the player first.
+  void Close();
   bool HasQuit() const { return hasQuit; }
   // Whether `Relaunch` can open the game again, as a player does after closing it.
   bool CanRelaunch() const { return static_cast<bool>(launcher); }

@@ -94,6 +94,7 @@ step::Action ReadSimpleAction(ScriptLine& line) {
   if (name == "pause") return step::Pause{};
   if (name == "resume") return step::Resume{};
   if (name == "quit") return step::Quit{};
+  if (name == "close") return step::Close{};
   if (name == "relaunch") return step::Relaunch{};
   if (name == "clock") return ReadClockShift(line);
   if (name == "disk") return ReadDiskState(line);

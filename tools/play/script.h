@@ -60,6 +60,8 @@ struct Back {};
 struct Pause {};
 struct Resume {};
 struct Quit {};
+// The player closes the window; the game may ask first.
+struct Close {};
 // Quits, if the game runs, and opens it again on the same data folder.
 struct Relaunch {};
 struct ShiftClock {
@@ -91,8 +93,8 @@ struct If {
   Script body;
 };
 
-using Action = std::variant<Wait, UntilLog, Until, Tap, Press, Move, Release, Type, Back, Pause, Resume, Quit, Relaunch,
-                            ShiftClock, FailWrites, Texts, Controls, Shot, Monkey, Repeat, If>;
+using Action = std::variant<Wait, UntilLog, Until, Tap, Press, Move, Release, Type, Back, Pause, Resume, Quit, Close,
+                            Relaunch, ShiftClock, FailWrites, Texts, Controls, Shot, Monkey, Repeat, If>;
 
 }  // namespace step
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/current.h"
 
 namespace ilyra {
@@ -22,6 +24,9 @@ class Application : public Current<Application> {
 
   Host& host;
   bool isQuitRequested = false;
+  // Asked when the player closes the program's window: false when the game asks the player first, and quits itself if
+  // that is the answer. Unset, closing quits at once.
+  std::function<bool()> mayClose;
   int targetFrameRate = 60;
   int qualityLevel = 0;
   bool isGuiInUse = false;

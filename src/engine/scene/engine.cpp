@@ -63,6 +63,8 @@ void Engine::SetPaused(bool paused) {
   if (paused) host().settings.Save();
 }
 
+bool Engine::AskToClose() { return hasQuit || !application.mayClose || application.mayClose(); }
+
 void Engine::Quit() {
   if (hasQuit) return;
   SetPaused(true);

@@ -37,6 +37,9 @@ class Engine {
   bool IsPaused() const { return isPaused; }
   // Pauses, tells the components, and destroys them all. No frame may follow.
   void Quit();
+  // The player closes the window. True when the platform may call `Quit` now; otherwise the game has asked the player
+  // something, and requests the quit itself if that is the answer.
+  bool AskToClose();
   // The game wants the platform to call `Quit`.
   bool IsQuitRequested() const { return application.isQuitRequested; }
   int targetFrameRate() const { return application.targetFrameRate; }

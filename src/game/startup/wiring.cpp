@@ -1,5 +1,6 @@
 #include "game/startup/wiring.h"
 
+#include "engine/scene/application.h"
 #include "game/battle/battle_hooks.h"
 #include "game/data/data_hooks.h"
 #include "game/data/record/ilyra_player_data.h"
@@ -12,10 +13,14 @@
 #include "game/startup/scene_failure.h"
 #include "game/story/dialog/dialog_manager2.h"
 #include "game/story/tutorial/tutorial_manager.h"
+#include "game/widgets/quit_question.h"
 
 namespace ilyra {
 
 void FillHooks() {
+  // Closing the window asks first while the latest progress can't be saved.
+  Application::current().mayClose = MayCloseWindow;
+
   // The framework.
   FrameworkHooks::instance().saveRecord = [] { IlyraPlayerData::SaveToStorage(false); };
   FrameworkHooks::instance().isDoingTutorial = [] { return TutorialManager::instance().IsDoingTutorial(); };

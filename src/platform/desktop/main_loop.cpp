@@ -36,6 +36,13 @@ void MainLoop::Handle(const SDL_Event& event) {
     isClosing = true;
   } else if (event.type == SDL_WINDOWEVENT) {
     const int change = event.window.event;
+    if (change == SDL_WINDOWEVENT_CLOSE && engine.AskToClose()) {
+      isClosing = true;
+    } else if (change == SDL_WINDOWEVENT_CLOSE) {
+      // The game has a question for the player, who must be able to see it.
+      SDL_RestoreWindow(SDL_RenderGetWindow(desktop.window.renderer()));
+      SetPaused(false);
+    }
     if (change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_HIDDEN) SetPaused(true);
     if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_SHOWN || change == SDL_WINDOWEVENT_MAXIMIZED) {
       SetPaused(false);

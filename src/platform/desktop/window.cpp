@@ -20,6 +20,9 @@ SdlWindow OpenWindow() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  // Closing the window comes only as a window event, which the game may answer with a question; a quit event is then a
+  // signal, which quits at once.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
 
   Vec2 room = kCanvasSize;
   if (SDL_Rect screen; SDL_GetDisplayUsableBounds(0, &screen) == 0) {

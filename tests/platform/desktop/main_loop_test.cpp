@@ -29,8 +29,12 @@ void Minimise(Uint32 window) {
   Push({.window = {.type = SDL_WINDOWEVENT, .windowID = window, .event = SDL_WINDOWEVENT_MINIMIZED}});
 }
 
-Uint32 Close(Uint32 /*interval*/, void* /*unused*/) {
-  Push({.quit = {.type = SDL_QUIT}});
+void CloseWindow(Uint32 window) {
+  Push({.window = {.type = SDL_WINDOWEVENT, .windowID = window, .event = SDL_WINDOWEVENT_CLOSE}});
+}
+
+Uint32 Close(Uint32 /*interval*/, void* window) {
+  CloseWindow(*static_cast<const Uint32*>(window));
   return 0;
 }
 
@@ -52,7 +56,7 @@ class Watcher : public Component {
   }
   void OnApplicationPause(bool isPaused) override {
     seen->events.emplace_back(isPaused ? "pause" : "resume");
-    if (isPaused && !std::exchange(seen->isMinimised, true)) SDL_AddTimer(kCloseAfterMilliseconds, Close, nullptr);
+    if (isPaused && !std::exchange(seen->isMinimised, true)) SDL_AddTimer(kCloseAfterMilliseconds, Close, &windowId);
   }
   void OnApplicationQuit() override { seen->events.emplace_back("quit"); }
 };
@@ -79,6 +83,47 @@ TEST(MainLoop, EscapeIsTheBackKeyAMinimisedGameRunsNoFrameAndClosingTheWindowQui
   EXPECT_THAT(seen.events, ElementsAre("back", "pause", "quit"));
   EXPECT_GE(seen.frames, kFramesBeforeMinimising);
   EXPECT_EQ(seen.framesWhileMinimised, 0);
+}
+
+// Closes the window as soon as it runs, which the game refuses, and a few frames later quits as on a signal.
+class Closer : public Component {
+  ILYRA_COMPONENT(Closer, Component);
+
+ public:
+  static inline int framesAfterRefusal = 0;
+  static inline int asked = 0;
+  static inline Uint32 windowId = 0;
+
+ private:
+  void Start() override { CloseWindow(windowId); }
+  void Update() override {
+    if (asked == 1 && ++framesAfterRefusal == kFramesBeforeMinimising) Push({.quit = {.type = SDL_QUIT}});
+  }
+};
+
+ILYRA_DECLARE(Closer) {}
+
+TEST(MainLoop, AGameThatRefusesAWindowCloseRunsOnAndASignalQuitsAllTheSame) {
+  SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  const LogCapture log;
+  const TemporaryFolder data;
+  DesktopHost desktop({.contentFolders = {GameContentFolder()}, .dataFolder = data.path()});
+  Host host = desktop.host();
+  ComponentRegistry registry;
+  registry.Add<Closer>();
+  Engine engine(host, std::move(registry), 1);
+  Application::current().mayClose = [] {
+    ++Closer::asked;
+    return false;
+  };
+
+  Closer::windowId = SDL_GetWindowID(SDL_RenderGetWindow(desktop.window.renderer()));
+  Object::Create("closer").AddComponent<Closer>();
+  MainLoop(desktop, engine).Run();
+
+  EXPECT_EQ(Closer::asked, 1);
+  EXPECT_EQ(Closer::framesAfterRefusal, kFramesBeforeMinimising);
 }
 
 }  // namespace

@@ -1,19 +1,16 @@
 #include "game/home/top/home_top_controller.h"
 
 #include "engine/host/host.h"
-#include "engine/scene/application.h"
 #include "engine/scene/declare.h"
 #include "game/data/ilyra_define_asset.h"
 #include "game/data/record/ilyra_player_data.h"
-#include "game/framework/localization/localization_manager.h"
 #include "game/framework/scenes/scene_manager.h"
 #include "game/framework/screens/ui_manager.h"
 #include "game/online/ranking/trial/ranking_manager.h"
 #include "game/story/replay/end_popup_ui.h"
 #include "game/story/tips/tip_manager.h"
 #include "game/story/tutorial/tutorial_manager.h"
-#include "game/widgets/dialogs/dialogs.h"
-#include "game/widgets/save_notice.h"
+#include "game/widgets/quit_question.h"
 
 namespace ilyra {
 namespace {
@@ -104,16 +101,7 @@ Routine HomeTopController::OnStartUpdatePartnerTotalAtk() {
   co_await NextFrame();
 }
 
-void HomeTopController::OnClickEscape() {
-  // Leaving saves what quitting would, so the question is asked knowing whether that works: while the disk refuses the
-  // record, leaving loses what was played since the last save that worked.
-  IlyraPlayerData::SaveToStorage(false);
-  host().settings.Save();
-  OpenInfoDialog({.title = L("COMMONUI_QUIT"),
-                  .desc = SaveNotice::IsFailing() ? L("COMMONUI_QUIT_UNSAVED") : "",
-                  .onYes = {this, [] { Application::Quit(); }},
-                  .onNo = JustClose()});
-}
+void HomeTopController::OnClickEscape() { AskToQuit(); }
 
 void HomeTopController::OnBattleDropOutAdsSp(int amount) {
   IlyraPlayerData::instance().AddSP(amount);
