@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "engine/render/draw_list.h"
 #include "engine/ui/scroll_view.h"
@@ -36,10 +34,7 @@ class FullBag : public GameTest {
 };
 
 TEST_F(FullBag, TwoHundredWeaponsOpenAndScrollWithoutADroppedFrame) {
-  std::ifstream save("tests/play/equip/bag200.sav");
-  std::stringstream text;
-  text << save.rdbuf();
-  headless.common.files.Replace("game.sav", text.str());
+  UseSave("tests/play/equip/bag200.sav");
   Start();
   Play("until ready \"btn_menu_bag\" 30\ntap \"btn_menu_bag\"\nuntil ready \"ui_bag/header/btn_close\" 5");
   for (int i = 0; i < 10; ++i) TimedFrame();

@@ -38,6 +38,28 @@ Uint32 Close(Uint32 /*interval*/, void* window) {
   return 0;
 }
 
+// A game in a window of SDL's offscreen display, with no sound, that runs only the component `T`.
+template <class T>
+struct DesktopGame {
+  static Locations OffscreenIn(const TemporaryFolder& data) {
+    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    return {.contentFolders = {GameContentFolder()}, .dataFolder = data.path()};
+  }
+  static ComponentRegistry RegistryOfIt() {
+    ComponentRegistry registry;
+    registry.Add<T>();
+    return registry;
+  }
+  Uint32 WindowId() const { return SDL_GetWindowID(SDL_RenderGetWindow(desktop.window.renderer())); }
+
+  const LogCapture log;
+  const TemporaryFolder data;
+  DesktopHost desktop{OffscreenIn(data)};
+  Host host = desktop.host();
+  Engine engine{host, RegistryOfIt(), 1};
+};
+
 // Tells what the game saw, and plays the player's part: Escape, then minimising after a few frames, however slow they
 // are, then closing the window.
 class Watcher : public Component {
@@ -64,21 +86,12 @@ class Watcher : public Component {
 ILYRA_DECLARE(Watcher) {}
 
 TEST(MainLoop, EscapeIsTheBackKeyAMinimisedGameRunsNoFrameAndClosingTheWindowQuitsInOrder) {
-  SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-  const LogCapture log;
-  const TemporaryFolder data;
-  DesktopHost desktop({.contentFolders = {GameContentFolder()}, .dataFolder = data.path()});
-  Host host = desktop.host();
-  ComponentRegistry registry;
-  registry.Add<Watcher>();
-  Engine engine(host, std::move(registry), 1);
-
+  DesktopGame<Watcher> game;
   Seen seen;
   Watcher::seen = &seen;
-  Watcher::windowId = SDL_GetWindowID(SDL_RenderGetWindow(desktop.window.renderer()));
+  Watcher::windowId = game.WindowId();
   Object::Create("watcher").AddComponent<Watcher>();
-  MainLoop(desktop, engine).Run();
+  MainLoop(game.desktop, game.engine).Run();
 
   EXPECT_THAT(seen.events, ElementsAre("back", "pause", "quit"));
   EXPECT_GE(seen.frames, kFramesBeforeMinimising);
@@ -104,23 +117,15 @@ class Closer : public Component {
 ILYRA_DECLARE(Closer) {}
 
 TEST(MainLoop, AGameThatRefusesAWindowCloseRunsOnAndASignalQuitsAllTheSame) {
-  SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-  const LogCapture log;
-  const TemporaryFolder data;
-  DesktopHost desktop({.contentFolders = {GameContentFolder()}, .dataFolder = data.path()});
-  Host host = desktop.host();
-  ComponentRegistry registry;
-  registry.Add<Closer>();
-  Engine engine(host, std::move(registry), 1);
+  DesktopGame<Closer> game;
   Application::current().mayClose = [] {
     ++Closer::asked;
     return false;
   };
 
-  Closer::windowId = SDL_GetWindowID(SDL_RenderGetWindow(desktop.window.renderer()));
+  Closer::windowId = game.WindowId();
   Object::Create("closer").AddComponent<Closer>();
-  MainLoop(desktop, engine).Run();
+  MainLoop(game.desktop, game.engine).Run();
 
   EXPECT_EQ(Closer::asked, 1);
   EXPECT_EQ(Closer::framesAfterRefusal, kFramesBeforeMinimising);

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/host/host.h"
 #include "engine/scene/object.h"
 #include "game/widgets/speech/character_tachie_controller.h"
@@ -14,10 +11,7 @@ namespace {
 class HomeLookChoice : public GameTest {
  protected:
   void SetUp() override {
-    std::ifstream file("tests/play/home/home.sav");
-    std::stringstream save;
-    save << file.rdbuf();
-    headless.common.files.Replace("game.sav", save.str());
+    UseSave("tests/play/home/home.sav");
     Start();
     Play("until ready \"btn_main_quest\" 30\nwait 1\ntap \"btn_look\"\nuntil ready \"index_chara_02\" 5\nwait 0.5");
   }

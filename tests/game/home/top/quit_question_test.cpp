@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <fstream>
-#include <sstream>
 
 #include "support/game_test.h"
 
@@ -12,10 +10,7 @@ namespace {
 class QuitQuestion : public GameTest {
  protected:
   void SetUp() override {
-    std::ifstream file("tests/play/home/home.sav");
-    std::stringstream save;
-    save << file.rdbuf();
-    headless.common.files.Replace("game.sav", save.str());
+    UseSave("tests/play/home/home.sav");
     Start();
     Play("until ready \"btn_main_quest\" 30\nwait 1");
   }
